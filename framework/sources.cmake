@@ -1,0 +1,6 @@
+list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/NumberEntry.cpp)
+list(APPEND SHELL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CompBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompMgrBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControlText.cpp)

@@ -1,0 +1,134 @@
+#include "savedata/SaveData.h"
+
+#include <cstring>
+
+#include "savedata/Crc32.h"
+#include "savedata/SaveMap.h"
+
+namespace {
+constexpr unsigned kFirstOpenCommand = 5000;
+constexpr unsigned kFirstCopyCommand = 5007;
+}  // namespace
+
+CSaveData::CSaveData() : areaTable_{0, 0, 0, 0, 0, savemap::kSuspendAreaBase} {}
+
+int32_t CSaveData::AreaTableEntry(int entry) const {
+  if (entry < 1 || entry > kAreaCount) return 0;
+  return areaTable_[entry - 1];
+}
+
+int32_t CSaveData::AreaBaseForCommand(unsigned commandId) const {
+  if (commandId >= kFirstOpenCommand && commandId < kFirstOpenCommand + kAreaCount)
+    return areaTable_[commandId - kFirstOpenCommand];
+  if (commandId >= kFirstCopyCommand && commandId < kFirstCopyCommand + kAreaCount)
+    return areaTable_[commandId - kFirstCopyCommand];
+  return 0;
+}
+
+bool CSaveData::Adopt(std::vector<unsigned char> fileBytes, unsigned commandId) {
+  fileSize_ = static_cast<uint32_t>(fileBytes.size());
+  buffer_ = std::move(fileBytes);
+  buffer_.push_back(0);  // the terminating zero byte that never reaches the disk
+  areaBase_ = AreaBaseForCommand(commandId);
+  headerOffset_ = 0;
+  for (uint32_t offset : savemap::kHeaderOffsets) {
+    if (HasMagicAt(offset)) {
+      headerOffset_ = static_cast<int32_t>(offset);
+      return true;
+    }
+  }
+  Drop();
+  return false;
+}
+
+void CSaveData::Drop() {
+  fileSize_ = 0;
+  buffer_.clear();
+  buffer_.shrink_to_fit();
+}
+
+bool CSaveData::HasMagicAt(uint32_t filePosition) const {
+  if (!IsLoaded() || filePosition > fileSize_ || fileSize_ - filePosition < savemap::kMagicLength)
+    return false;
+  return std::memcmp(buffer_.data() + filePosition, savemap::kMagic, savemap::kMagicLength) == 0;
+}
+
+int64_t CSaveData::Position(int32_t base, uint32_t offset, uint32_t width) const {
+  if (!IsLoaded()) return -1;
+  const int64_t p = int64_t{headerOffset_} + base + offset;
+  if (p < 0 || p + width >= int64_t{fileSize_}) return -1;
+  return p;
+}
+
+uint32_t CSaveData::ReadValue(uint32_t offset, uint32_t width) const {
+  if (width > 4) return 0;
+  const int64_t p = Position(areaBase_, offset, width);
+  if (p < 0) return 0;
+  uint32_t value = 0;
+  for (uint32_t i = 0; i < width; ++i) value |= uint32_t{buffer_[p + i]} << (8 * i);
+  return value;
+}
+
+void CSaveData::WriteValue(uint32_t offset, uint32_t width, uint32_t value) {
+  if (width > 4) return;
+  const int64_t p = Position(areaBase_, offset, width);
+  if (p < 0) return;
+  for (uint32_t i = 0; i < width; ++i) buffer_[p + i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+unsigned char CSaveData::ReadByte(uint32_t offset) const {
+  const int64_t p = Position(areaBase_, offset, 1);
+  return p < 0 ? 0 : buffer_[p];
+}
+
+void CSaveData::WriteByte(uint32_t offset, unsigned char value) {
+  const int64_t p = Position(areaBase_, offset, 1);
+  if (p >= 0) buffer_[p] = value;
+}
+
+std::string CSaveData::ReadName(uint32_t memberBase) const {
+  std::string name;
+  for (uint32_t i = 0; i < savemap::member::kNameLength; ++i) {
+    const uint32_t offset = memberBase + savemap::member::kName + i;
+    if (Position(areaBase_, offset, 1) < 0) break;
+    const unsigned char byte = ReadByte(offset);
+    if (byte == 0) break;
+    name.push_back(static_cast<char>(byte));
+  }
+  return name;
+}
+
+uint32_t CSaveData::ComputeChecksum() const {
+  std::vector<unsigned char> range(savemap::kChecksumRangeLength, 0);
+  if (IsLoaded()) {
+    const int64_t start = int64_t{headerOffset_} + areaBase_ + savemap::kChecksumRangeStart;
+    for (uint32_t i = 0; i < savemap::kChecksumRangeLength; ++i) {
+      const int64_t p = start + i;
+      if (p < 0 || p >= int64_t{fileSize_}) continue;
+      range[i] = buffer_[p];
+    }
+  }
+  return Crc32(range.data(), range.size());
+}
+
+bool CSaveData::ChecksumRangeFits() const {
+  if (!IsLoaded()) return false;
+  const int64_t end = int64_t{headerOffset_} + areaBase_ + savemap::kChecksumRangeEnd;
+  return end <= int64_t{fileSize_};
+}
+
+void CSaveData::StoreChecksum() {
+  if (ChecksumRangeFits()) WriteValue(savemap::kChecksum, 4, ComputeChecksum());
+}
+
+void CSaveData::CopyArea(unsigned commandId) {
+  if (!IsLoaded()) return;
+  StoreChecksum();
+  const int32_t targetBase = AreaBaseForCommand(commandId);
+  if (targetBase == areaBase_) return;  // copying an area onto itself changes nothing
+  for (uint32_t i = 0; i < savemap::kAreaLength; ++i) {
+    const int64_t from = Position(areaBase_, i, 1);
+    const int64_t to = Position(targetBase, i, 1);
+    if (to >= 0) buffer_[to] = from >= 0 ? buffer_[from] : 0;
+  }
+}

@@ -1,0 +1,71 @@
+// The save document: one save file held whole in memory, the save area being edited and
+// the place where the game data begins. Knows nothing of windows or files on disk; the
+// Windows side (CSaveFile) reads the bytes, hands them over with Adopt and writes Bytes().
+//
+// Addressing rule: file position = header offset + area base + area offset.
+// Bounds rule: an access of w bytes at position p happens only when p + w < file size;
+// otherwise a read gives 0 and a write is skipped, silently.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CSaveData {
+ public:
+  static constexpr int kAreaCount = 6;
+
+  CSaveData();
+
+  bool IsLoaded() const { return !buffer_.empty(); }
+  uint32_t FileSize() const { return fileSize_; }
+  const unsigned char* Bytes() const { return buffer_.empty() ? nullptr : buffer_.data(); }
+  int32_t AreaBase() const { return areaBase_; }
+  int32_t HeaderOffset() const { return headerOffset_; }
+  // Area table entry 1 to 6 (save area 1 ... suspend area); 0 outside that range.
+  int32_t AreaTableEntry(int entry) const;
+  // Whether the area of table entry 2 to 6 exists (entry 1 always does).
+  bool AreaExists(int entry) const { return entry == 1 || AreaTableEntry(entry) != 0; }
+  // Menu ids 5000+k and 5007+k (k = 0..5) name table entry k+1; any other id gives base 0.
+  int32_t AreaBaseForCommand(unsigned commandId) const;
+
+  // Replaces the document with a complete file image and opens the area that the menu
+  // command names. Returns true when the magic was found at 0, 154 or 500; otherwise the
+  // document is left empty (nothing loaded), as a file without game data is no save.
+  bool Adopt(std::vector<unsigned char> fileBytes, unsigned commandId);
+  void Drop();
+
+  bool HasMagicAt(uint32_t filePosition) const;
+  // CRC-32 of area offsets 136..28643 of the open area. Bytes beyond the file count as 0,
+  // so a short file never makes it read past the buffer.
+  uint32_t ComputeChecksum() const;
+  // Whether the whole checksummed range of the open area lies inside the file.
+  bool ChecksumRangeFits() const;
+  // Stores ComputeChecksum() at area offset 132, but only for a file that holds the whole
+  // range: a file too short to be a save is written back as it was read.
+  void StoreChecksum();
+  // Stores the open area's checksum, then copies the open area (32768 bytes) onto the
+  // area the command names, byte by byte under the bounds rule.
+  void CopyArea(unsigned commandId);
+
+  // Field access by area offset; width 1 to 4, little-endian. Never reports a failure.
+  uint32_t ReadValue(uint32_t offset, uint32_t width) const;
+  void WriteValue(uint32_t offset, uint32_t width, uint32_t value);
+  unsigned char ReadByte(uint32_t offset) const;
+  void WriteByte(uint32_t offset, unsigned char value);
+  // The name of the member whose record starts at memberBase: up to 10 raw bytes,
+  // stopping before the first zero byte or the first byte outside the file.
+  std::string ReadName(uint32_t memberBase) const;
+
+ private:
+  // File position of an offset into the area at base, or -1 when width bytes there
+  // break the bounds rule.
+  int64_t Position(int32_t base, uint32_t offset, uint32_t width) const;
+
+  std::array<int32_t, kAreaCount> areaTable_;
+  uint32_t fileSize_ = 0;
+  std::vector<unsigned char> buffer_;  // file bytes plus one zero byte; empty = not loaded
+  int32_t areaBase_ = 0;
+  int32_t headerOffset_ = 0;
+};

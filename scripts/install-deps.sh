@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Tovarune need,
+# but only those that are missing, so a second run costs nothing.
+set -euo pipefail
+
+need=()
+have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+for pkg in cmake g++ make libgtest-dev googletest libbenchmark-dev \
+           g++-mingw-w64-i686 xvfb fonts-noto-cjk imagemagick clang libclang-rt-14-dev; do
+  have_pkg "$pkg" || need+=("$pkg")
+done
+# 32-bit Wine runs the i686 program; wine64 alone cannot load its kernel32.
+have_pkg wine || need+=(wine)
+have_pkg wine32:i386 || need+=(wine32:i386)
+
+if [ ${#need[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=sudo
+else
+  sudo=
+fi
+echo "Installing: ${need[*]}"
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+
+# mingw's posix-threads flavour gives std::thread and friends to the test build.
+for tool in i686-w64-mingw32-g++ i686-w64-mingw32-gcc; do
+  if update-alternatives --list "$tool" 2>/dev/null | grep -q posix; then
+    $sudo update-alternatives --set "$tool" "$(update-alternatives --list "$tool" | grep posix)" >/dev/null
+  fi
+done
