@@ -3,4 +3,7 @@ list(APPEND CORE_SOURCES
 list(APPEND SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CompBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompMgrBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LbMgrBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordButtons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlText.cpp)

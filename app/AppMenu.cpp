@@ -1,0 +1,94 @@
+#include "app/AppMenu.h"
+
+namespace {
+
+static_assert(sizeof(MENUITEMINFOA) == 48, "menu item record of i686 Windows");
+
+void InsertPopup(HMENU menu, UINT position, const char* text, HMENU popup) {
+  MENUITEMINFOA item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_SUBMENU | MIIM_STRING;
+  item.fType = MFT_STRING;
+  item.hSubMenu = popup;
+  item.dwTypeData = const_cast<char*>(text);
+  InsertMenuItemA(menu, position, TRUE, &item);
+}
+
+void InsertCommand(HMENU menu, UINT position, const char* text, unsigned id) {
+  MENUITEMINFOA item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_ID | MIIM_STRING;
+  item.fType = MFT_STRING;
+  item.wID = id;
+  item.dwTypeData = const_cast<char*>(text);
+  InsertMenuItemA(menu, position, TRUE, &item);
+}
+
+struct AreaItem {
+  const char* text;
+  unsigned openId;
+  unsigned copyId;
+};
+
+// Area table entries 1 to 6, in menu order.
+constexpr AreaItem kAreaItems[] = {
+    {"セーブデータ1", 5000, 5007}, {"セーブデータ2", 5001, 5008}, {"セーブデータ3", 5002, 5009},
+    {"セーブデータ4", 5003, 5010}, {"セーブデータ5", 5004, 5011}, {"中断データ", 5005, 5012},
+};
+
+}  // namespace
+
+CAppMenu::CAppMenu(CSaveFile* doc)
+    : bar_(CreateMenu()), file_(CreateMenu()), copy_(CreateMenu()), open_(CreateMenu()), doc_(doc) {}
+
+CAppMenu::~CAppMenu() {
+  // A pop-up still attached to its parent is destroyed with it; a second destroy fails
+  // harmlessly.
+  DestroyMenu(open_);
+  DestroyMenu(copy_);
+  DestroyMenu(file_);
+  DestroyMenu(bar_);
+}
+
+void CAppMenu::Build(HWND mainWindow) {
+  InsertPopup(bar_, 0, "ファイル(&F)", file_);
+  InsertPopup(bar_, 1, "コピー(&C)", copy_);
+  InsertCommand(bar_, 2, "情報(&A)", menuid::kInfo);
+  InsertPopup(file_, 0, "開く(&O)", open_);
+  InsertCommand(file_, 1, "保存(&S)", menuid::kSave);
+
+  UINT position = 0;
+  for (int entry = 1; entry <= CSaveData::kAreaCount; ++entry) {
+    if (!doc_->AreaExists(entry)) continue;
+    const AreaItem& area = kAreaItems[entry - 1];
+    // A lone save area is simply "the save data".
+    const char* text = (entry == 1 && !doc_->AreaExists(2)) ? "セーブデータ" : area.text;
+    InsertCommand(open_, position, text, area.openId);
+    InsertCommand(copy_, position, text, area.copyId);
+    ++position;
+  }
+  SetMenu(mainWindow, bar_);
+}
+
+void CAppMenu::SetOpenCheck(unsigned commandId, bool checked) const {
+  MENUITEMINFOA item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_STATE;
+  item.fState = checked ? MFS_CHECKED : 0;
+  SetMenuItemInfoA(open_, commandId, FALSE, &item);
+}
+
+void CAppMenu::OpenArea(unsigned commandId) {
+  const CSaveFile::LoadResult result = doc_->Load(commandId);
+  // A cancelled or unreadable open leaves the earlier file and its area open, and so its
+  // check mark; otherwise the mark moves to the area now open, or goes with the file.
+  if (result != CSaveFile::LoadResult::Loaded && result != CSaveFile::LoadResult::NoMagic) return;
+  for (unsigned id = menuid::kOpenFirst; id <= menuid::kOpenLast; ++id) SetOpenCheck(id, false);
+  if (doc_->IsLoaded()) SetOpenCheck(commandId, true);
+}
+
+void CAppMenu::ConfirmCopy(unsigned commandId) {
+  const int answer = MessageBoxA(nullptr, "以前のデータが削除されてしまいます\n宜しいですか", "確認",
+                                 MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2);
+  if (answer == IDOK) doc_->CopyArea(commandId);
+}

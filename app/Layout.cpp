@@ -1,0 +1,76 @@
+// Every child control of the main window, in creation order (identifiers 5016 to 5059).
+// Placements are client coordinates: x, y, width, height.
+#include "app/AppTvr.h"
+#include "bulk/LvStatus.h"
+#include "character/AppearanceEditors.h"
+#include "character/EquipmentSelectors.h"
+#include "character/IdentityEditors.h"
+#include "character/LbChar.h"
+#include "character/LvSkill.h"
+#include "character/StatusPanel.h"
+#include "framework/RecordButtons.h"
+#include "party/PartyPanel.h"
+
+template <typename Component>
+Component* CAppTvr::Place(Component* component, const CPlacement& placement, CCompMgrBase* recordManager) {
+  if (recordManager != nullptr) recordManager->Add(component);
+  Components().Add(component);
+  component->SetControlId(TakeControlId());
+  component->Create(Instance(), Handle(), placement);
+  return component;
+}
+
+void CAppTvr::CreateControls() {
+  // Character panel.
+  Place(new CGroupBox("人物"), {0, 0, 130, 510});
+  CLbChar* members = Place(new CLbChar(&doc_), {5, 20, 120, 490});
+  CBtnPaste* paste = Place(new CBtnPaste("貼付", members), {260, 426, 124, 23});
+  Place(new CBtnCopy("コピー", members, paste), {135, 426, 124, 23});
+  Place(new CBtnMin("最弱", members), {135, 450, 124, 23});
+  Place(new CBtnMax("最強", members), {260, 450, 124, 23});
+  Place(new CBtnDecision("決定", members), {135, 475, 250, 35});
+  Place(new CEbName, {135, 0, 250, 25}, members);
+  Place(new CCbJob, {135, 25, 250, 200}, members);
+  Place(new CCbSex, {135, 50, 250, 200}, members);
+  Place(new CLabel("↓以外"), {135, 80, 250, 25}, members);
+  Place(new CChStatusMax("最強"), {200, 77, 80, 23}, members);
+  Place(new CChStatusMin("通常"), {280, 77, 80, 23}, members);
+  Place(new CLvCharStatus, {135, 100, 250, 150}, members);
+  Place(new CLvSkill, {135, 255, 250, 170}, members);
+
+  // Equipment: one column, 25 pixels apart.
+  Place(new CGroupBox("装備"), {390, 0, 200, 225});
+  Place(new CCbEquipmentWeapon, {395, 20, 190, 300}, members);
+  Place(new CCbEquipmentShield, {395, 45, 190, 300}, members);
+  Place(new CCbEquipmentHead, {395, 70, 190, 300}, members);
+  Place(new CCbEquipmentClothes, {395, 95, 190, 300}, members);
+  Place(new CCbEquipmentHand, {395, 120, 190, 300}, members);
+  Place(new CCbEquipmentPants, {395, 145, 190, 300}, members);
+  Place(new CCbEquipmentShoes, {395, 170, 190, 300}, members);
+  Place(new CCbEquipmentAccesories, {395, 195, 190, 300}, members);
+
+  // Appearance: each label sits 5 pixels lower than the editor beside it.
+  Place(new CGroupBox("见た目"), {390, 225, 200, 205});
+  Place(new CLabel("たいけい[横]"), {395, 250, 100, 25});
+  Place(new CLabel("たいけい[纵]"), {395, 275, 100, 25});
+  Place(new CLabel("かみがた"), {395, 300, 100, 25});
+  Place(new CLabel("かみのいろ"), {395, 325, 100, 25});
+  Place(new CLabel("かお"), {395, 350, 100, 25});
+  Place(new CLabel("はだのいろ"), {395, 375, 100, 25});
+  Place(new CLabel("めのいろ"), {395, 400, 100, 25});
+  Place(new CEbHumanBodyWidth, {485, 245, 100, 25}, members);
+  Place(new CEbHumanBodyHeight, {485, 270, 100, 25}, members);
+  Place(new CCbHumanTypeHearStyle, {485, 295, 100, 200}, members);
+  Place(new CCbHumanTypeHearColor, {485, 320, 100, 200}, members);
+  Place(new CCbHumanTypeFace, {485, 345, 100, 200}, members);
+  Place(new CCbHumanTypeSkin, {485, 370, 100, 200}, members);
+  Place(new CCbHumanTypeEye, {485, 395, 100, 200}, members);
+
+  // Settings list, and the party values laid out from one area rectangle.
+  Place(new CLvStatus, {595, 0, 140, 310});
+  const CPlacement area{595, 310, 140, 200};
+  CLbInputStatus* values = Place(new CLbInputStatus(&doc_), {area.x, area.y, area.width, area.height - 50});
+  Place(new CEbInputStatus, {area.x, area.y + area.height - 50, area.width - 50, 25}, values);
+  Place(new CLabelInputStatus, {area.x + area.width - 50, area.y + area.height - 50, 50, 25}, values);
+  Place(new CBtnDecision("決定", values), {area.x, area.y + area.height - 25, area.width, 25});
+}

@@ -1,0 +1,114 @@
+// Thin wrappers over the standard controls. Each decides the window class and styles it
+// is created with; each method sends one control message and keeps no state but the
+// window handle. Editors add behaviour on top.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "framework/CompBase.h"
+
+class CLabel : public CCompBase {
+ public:
+  using CCompBase::CCompBase;
+  const char* ClassName() const override { return "STATIC"; }
+  DWORD Style() const override { return WS_CHILD | WS_VISIBLE; }
+  void SetText(const char* text) const { SetWindowTextA(hwnd_, text); }
+};
+
+class CGroupBox : public CCompBase {
+ public:
+  using CCompBase::CCompBase;
+  const char* ClassName() const override { return "BUTTON"; }
+  DWORD Style() const override { return WS_CHILD | WS_VISIBLE | BS_GROUPBOX; }
+};
+
+class CButton : public CCompBase {
+ public:
+  using CCompBase::CCompBase;
+  const char* ClassName() const override { return "BUTTON"; }
+  DWORD Style() const override { return WS_CHILD | WS_VISIBLE; }
+  void Enable(bool enable) const { EnableWindow(hwnd_, enable ? TRUE : FALSE); }
+};
+
+class CCheckBox : public CCompBase {
+ public:
+  using CCompBase::CCompBase;
+  const char* ClassName() const override { return "BUTTON"; }
+  DWORD Style() const override { return WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX; }
+  bool IsChecked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  void SetChecked(bool checked) const {
+    SendMessageA(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+};
+
+class CEditBox : public CCompBase {
+ public:
+  using CCompBase::CCompBase;
+  const char* ClassName() const override { return "EDIT"; }
+  DWORD Style() const override { return WS_CHILD | WS_VISIBLE | WS_BORDER; }
+  void SetText(const char* text) const { SetWindowTextA(hwnd_, text); }
+};
+
+class CComboBox : public CCompBase {
+ public:
+  using CCompBase::CCompBase;
+  const char* ClassName() const override { return "COMBOBOX"; }
+  DWORD Style() const override { return WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST; }
+  int AddString(const char* text) const {
+    return static_cast<int>(SendMessageA(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+  }
+  int GetCurSel() const { return static_cast<int>(SendMessageA(hwnd_, CB_GETCURSEL, 0, 0)); }
+  void SetCurSel(int index) const { SendMessageA(hwnd_, CB_SETCURSEL, index, 0); }
+  int GetCount() const { return static_cast<int>(SendMessageA(hwnd_, CB_GETCOUNT, 0, 0)); }
+  void ResetContent() const { SendMessageA(hwnd_, CB_RESETCONTENT, 0, 0); }
+};
+
+class CListBox : public CCompBase {
+ public:
+  using CCompBase::CCompBase;
+  const char* ClassName() const override { return "LISTBOX"; }
+  DWORD Style() const override { return WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | LBS_NOTIFY; }
+  DWORD ExStyle() const override { return WS_EX_CLIENTEDGE; }
+  int AddString(const char* text) const {
+    return static_cast<int>(SendMessageA(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+  }
+  int InsertString(int index, const char* text) const {
+    return static_cast<int>(SendMessageA(hwnd_, LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text)));
+  }
+  void DeleteString(int index) const { SendMessageA(hwnd_, LB_DELETESTRING, index, 0); }
+  int GetCurSel() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCURSEL, 0, 0)); }
+  int GetCount() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCOUNT, 0, 0)); }
+  void ResetContent() const { SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
+};
+
+class CListView : public CCompBase {
+ public:
+  using CCompBase::CCompBase;
+  const char* ClassName() const override { return "SysListView32"; }
+  DWORD Style() const override { return WS_CHILD | WS_VISIBLE | WS_VSCROLL | LVS_REPORT; }
+  DWORD ExStyle() const override { return WS_EX_CLIENTEDGE; }
+
+  DWORD GetExtendedStyle() const {
+    return static_cast<DWORD>(SendMessageA(hwnd_, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
+  }
+  void SetExtendedStyle(DWORD style) const { SendMessageA(hwnd_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style); }
+  void InsertColumn(int index, const char* header, int width) const;
+  void SetColumnOrder(int count, const int* order) const {
+    SendMessageA(hwnd_, LVM_SETCOLUMNORDERARRAY, count, reinterpret_cast<LPARAM>(order));
+  }
+  int InsertItem(int index, const char* text) const;
+  void SetItemText(int item, int column, const char* text) const;
+  std::string GetItemText(int item, int column) const;
+  int GetItemCount() const { return static_cast<int>(SendMessageA(hwnd_, LVM_GETITEMCOUNT, 0, 0)); }
+  // State image 1 is an empty tick box, 2 a ticked one.
+  UINT GetStateImage(int item) const {
+    return (static_cast<UINT>(SendMessageA(hwnd_, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK)) &
+            LVIS_STATEIMAGEMASK) >> 12;
+  }
+  bool GetCheckState(int item) const { return GetStateImage(item) == 2; }
+  void SetCheckState(int item, bool checked) const;
+  void SetRedraw(bool redraw) const { SendMessageA(hwnd_, WM_SETREDRAW, redraw ? TRUE : FALSE, 0); }
+};

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds Tovarune.exe (and, with --tests, the test programs) into build/.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+with_tests=0
+[ "${1:-}" = "--tests" ] && with_tests=1
+
+cmake -S "$top" -B "$top/build/windows" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" \
+      -DCMAKE_BUILD_TYPE=Release >/dev/null
+if [ $with_tests -eq 1 ]; then
+  cmake -S "$top" -B "$top/build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build "$top/build/native" -j "$jobs" -- --no-print-directory >/dev/null
+  cmake --build "$top/build/windows" -j "$jobs" -- --no-print-directory >/dev/null
+else
+  cmake --build "$top/build/windows" -j "$jobs" --target Tovarune -- --no-print-directory >/dev/null
+fi
