@@ -103,3 +103,32 @@ constexpr uint32_t kBodyHeight = 378;       // 2 bytes
 constexpr uint16_t kNoItem = 0xFFFF;  // "nothing" in every 16-bit id field
 
 }  // namespace savemap
+
+// Values and bits that the party-value panel and the bulk commands write into the fields
+// above.
+namespace savemap {
+
+constexpr unsigned char kInnLevelLowest = 1;
+constexpr unsigned char kInnLevelHighest = 6;
+
+constexpr unsigned char kFullBagCount = 99;   // what a filled bag holds of each item
+constexpr unsigned char kEmptyBagCount = 0;
+
+constexpr uint32_t kEncyclopediaEntrySize = 4;     // Max writes only the first byte
+constexpr unsigned char kEncyclopediaSeen = 0xFF;  // what Max writes there
+constexpr uint32_t kAlchemyRecipeEntrySize = 2;    // only the first byte is ever written
+// A filled recipe byte: the two low bits set, the upper six bits count entry k + 1.
+constexpr unsigned char AlchemyRecipeFull(uint32_t k) {
+  return static_cast<unsigned char>(7 + 4 * k);
+}
+
+// Flag bits of the partly used bytes. The clear commands also take bit 7 of the two tail
+// bytes; the title Max replaces kTitleExtra whole; bits 1-7 of kTitleExtraLast are left alone.
+constexpr unsigned char kSharedCatalogueBits = 0x7F;  // of kSharedFlagByte
+constexpr unsigned char kSharedCollectionBit = 0x80;  // of kSharedFlagByte
+constexpr unsigned char kCollectionTailBits = 0x7F;   // of kCollectionTail
+constexpr unsigned char kTitleTailBits = 0x7F;        // of kTitleTail
+constexpr unsigned char kTitleExtraBits = 0x9E;       // of kTitleExtra: bits 1-4 and 7
+constexpr unsigned char kTitleExtraLastBit = 0x01;    // of kTitleExtraLast
+
+}  // namespace savemap

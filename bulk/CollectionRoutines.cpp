@@ -1,0 +1,140 @@
+#include "bulk/CollectionRoutines.h"
+
+#include <cstdint>
+
+#include "bulk/BagIdLists.h"
+#include "savedata/SaveData.h"
+#include "savedata/SaveMap.h"
+
+using namespace savemap;
+
+namespace {
+
+// One bag: N 16-bit ids at idArray, N counts at countArray, and what Max fills it with.
+struct CBagRecord {
+  uint32_t idArray;
+  uint32_t countArray;
+  uint32_t slots;
+  const CIdList* ids;
+};
+
+enum BagIndex { kItem, kWeapon, kShield, kClothes, kPants, kHead, kHand, kShoes, kAccessory };
+
+const CBagRecord kBags[] = {
+    {kItemBagIds, kItemBagCounts, kItemBagSlots, &bagids::kItem},
+    {kWeaponBagIds, kWeaponBagCounts, kWeaponBagSlots, &bagids::kWeapon},
+    {kShieldBagIds, kShieldBagCounts, kShieldBagSlots, &bagids::kShield},
+    {kClothesBagIds, kClothesBagCounts, kClothesBagSlots, &bagids::kClothes},
+    {kPantsBagIds, kPantsBagCounts, kPantsBagSlots, &bagids::kPants},
+    {kHeadBagIds, kHeadBagCounts, kHeadBagSlots, &bagids::kHead},
+    {kHandBagIds, kHandBagCounts, kHandBagSlots, &bagids::kHand},
+    {kShoesBagIds, kShoesBagCounts, kShoesBagSlots, &bagids::kShoes},
+    {kAccessoryBagIds, kAccessoryBagCounts, kAccessoryBagSlots, &bagids::kAccessory},
+};
+
+void StoreSlot(CSaveData& doc, const CBagRecord& bag, uint32_t slot, uint16_t id,
+               unsigned char count) {
+  doc.WriteValue(bag.idArray + 2 * slot, 2, id);
+  doc.WriteByte(bag.countArray + slot, count);
+}
+
+void ClearBag(CSaveData& doc, BagIndex index) {
+  const CBagRecord& bag = kBags[index];
+  for (uint32_t slot = 0; slot < bag.slots; ++slot) StoreSlot(doc, bag, slot, kNoItem, kEmptyBagCount);
+}
+
+void FillBag(CSaveData& doc, BagIndex index) {
+  ClearBag(doc, index);
+  const CBagRecord& bag = kBags[index];
+  uint32_t slot = 0;
+  for (const CIdRun& run : *bag.ids)
+    for (uint32_t id = run.first; id <= run.last && slot < bag.slots; ++id, ++slot)
+      StoreSlot(doc, bag, slot, static_cast<uint16_t>(id), kFullBagCount);
+}
+
+void StoreBytes(CSaveData& doc, uint32_t first, uint32_t last, unsigned char value) {
+  for (uint32_t offset = first; offset <= last; ++offset) doc.WriteByte(offset, value);
+}
+
+void KeepBits(CSaveData& doc, uint32_t offset, unsigned char mask) {
+  doc.WriteByte(offset, static_cast<unsigned char>(doc.ReadByte(offset) & mask));
+}
+
+void SetBits(CSaveData& doc, uint32_t offset, unsigned char mask) {
+  doc.WriteByte(offset, static_cast<unsigned char>(doc.ReadByte(offset) | mask));
+}
+
+}  // namespace
+
+void BagClearItem(CSaveData& doc, const CSettingCommand&) { ClearBag(doc, kItem); }
+void BagMaxItem(CSaveData& doc, const CSettingCommand&) { FillBag(doc, kItem); }
+void BagClearWeapon(CSaveData& doc, const CSettingCommand&) { ClearBag(doc, kWeapon); }
+void BagMaxWeapon(CSaveData& doc, const CSettingCommand&) { FillBag(doc, kWeapon); }
+void BagClearShield(CSaveData& doc, const CSettingCommand&) { ClearBag(doc, kShield); }
+void BagMaxShield(CSaveData& doc, const CSettingCommand&) { FillBag(doc, kShield); }
+void BagClearClothes(CSaveData& doc, const CSettingCommand&) { ClearBag(doc, kClothes); }
+void BagMaxClothes(CSaveData& doc, const CSettingCommand&) { FillBag(doc, kClothes); }
+void BagClearPants(CSaveData& doc, const CSettingCommand&) { ClearBag(doc, kPants); }
+void BagMaxPants(CSaveData& doc, const CSettingCommand&) { FillBag(doc, kPants); }
+void BagClearHead(CSaveData& doc, const CSettingCommand&) { ClearBag(doc, kHead); }
+void BagMaxHead(CSaveData& doc, const CSettingCommand&) { FillBag(doc, kHead); }
+void BagClearHand(CSaveData& doc, const CSettingCommand&) { ClearBag(doc, kHand); }
+void BagMaxHand(CSaveData& doc, const CSettingCommand&) { FillBag(doc, kHand); }
+void BagClearShoes(CSaveData& doc, const CSettingCommand&) { ClearBag(doc, kShoes); }
+void BagMaxShoes(CSaveData& doc, const CSettingCommand&) { FillBag(doc, kShoes); }
+void BagClearAccessory(CSaveData& doc, const CSettingCommand&) { ClearBag(doc, kAccessory); }
+void BagMaxAccessory(CSaveData& doc, const CSettingCommand&) { FillBag(doc, kAccessory); }
+
+void EncyclopediaClear(CSaveData& doc, const CSettingCommand&) {
+  for (uint32_t k = 0; k < kEncyclopediaEntries; ++k)
+    doc.WriteValue(kEncyclopedia + kEncyclopediaEntrySize * k, kEncyclopediaEntrySize, 0);
+}
+
+void EncyclopediaMax(CSaveData& doc, const CSettingCommand&) {
+  for (uint32_t k = 0; k < kEncyclopediaEntries; ++k)
+    doc.WriteByte(kEncyclopedia + kEncyclopediaEntrySize * k, kEncyclopediaSeen);
+}
+
+void TitleClear(CSaveData& doc, const CSettingCommand&) {
+  StoreBytes(doc, kTitleFirst, kTitleTail, 0);  // the whole tail byte, bit 7 included
+  doc.WriteByte(kTitleExtra, 0);
+  KeepBits(doc, kTitleExtraLast, static_cast<unsigned char>(~kTitleExtraLastBit));
+}
+
+void TitleMax(CSaveData& doc, const CSettingCommand&) {
+  StoreBytes(doc, kTitleFirst, kTitleLast, 0xFF);
+  doc.WriteByte(kTitleTail, kTitleTailBits);
+  doc.WriteByte(kTitleExtra, kTitleExtraBits);  // replaces the whole byte
+  SetBits(doc, kTitleExtraLast, kTitleExtraLastBit);
+}
+
+void CatalogClear(CSaveData& doc, const CSettingCommand&) {
+  StoreBytes(doc, kCatalogueFirst, kCatalogueLast, 0);
+  KeepBits(doc, kSharedFlagByte, kSharedCollectionBit);
+}
+
+void CatalogMax(CSaveData& doc, const CSettingCommand&) {
+  StoreBytes(doc, kCatalogueFirst, kCatalogueLast, 0xFF);
+  SetBits(doc, kSharedFlagByte, kSharedCatalogueBits);
+}
+
+void CollectionClear(CSaveData& doc, const CSettingCommand&) {
+  StoreBytes(doc, kCollectionFirst, kCollectionTail, 0);  // the whole tail byte
+  KeepBits(doc, kSharedFlagByte, kSharedCatalogueBits);
+}
+
+void CollectionMax(CSaveData& doc, const CSettingCommand&) {
+  StoreBytes(doc, kCollectionFirst, kCollectionLast, 0xFF);
+  doc.WriteByte(kCollectionTail, kCollectionTailBits);
+  SetBits(doc, kSharedFlagByte, kSharedCollectionBit);
+}
+
+void AlchemyClear(CSaveData& doc, const CSettingCommand&) {
+  for (uint32_t k = 0; k < kAlchemyRecipeEntries; ++k)
+    doc.WriteByte(kAlchemyRecipes + kAlchemyRecipeEntrySize * k, 0);
+}
+
+void AlchemyMax(CSaveData& doc, const CSettingCommand&) {
+  for (uint32_t k = 0; k < kAlchemyRecipeEntries; ++k)
+    doc.WriteByte(kAlchemyRecipes + kAlchemyRecipeEntrySize * k, AlchemyRecipeFull(k));
+}
