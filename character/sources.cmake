@@ -11,4 +11,11 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/PantsCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/ShoesCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/AccessoryCatalogue.cpp)
-list(APPEND SHELL_SOURCES)
+list(APPEND SHELL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/EquipmentSelectors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LvSkill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppearanceEditors.cpp)
+list(APPEND SHELL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/LbChar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IdentityEditors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatusPanel.cpp)

@@ -64,6 +64,7 @@ class CComboBox : public CCompBase {
   void SetCurSel(int index) const { SendMessageA(hwnd_, CB_SETCURSEL, index, 0); }
   int GetCount() const { return static_cast<int>(SendMessageA(hwnd_, CB_GETCOUNT, 0, 0)); }
   void ResetContent() const { SendMessageA(hwnd_, CB_RESETCONTENT, 0, 0); }
+  void InitStorage(int items, size_t bytes) const { SendMessageA(hwnd_, CB_INITSTORAGE, items, bytes); }
 };
 
 class CListBox : public CCompBase {
@@ -111,4 +112,11 @@ class CListView : public CCompBase {
   bool GetCheckState(int item) const { return GetStateImage(item) == 2; }
   void SetCheckState(int item, bool checked) const;
   void SetRedraw(bool redraw) const { SendMessageA(hwnd_, WM_SETREDRAW, redraw ? TRUE : FALSE, 0); }
+  void SetItemCount(int count) const { SendMessageA(hwnd_, LVM_SETITEMCOUNT, count, 0); }
+  void Invalidate() const { InvalidateRect(hwnd_, nullptr, TRUE); }
+  int ClientWidth() const {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    return client.right - client.left;
+  }
 };

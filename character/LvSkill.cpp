@@ -1,0 +1,58 @@
+#include "character/LvSkill.h"
+
+#include "character/LbChar.h"
+#include "character/SkillRecords.h"
+#include "savedata/SaveMap.h"
+
+namespace {
+
+// Room left beside the column for the vertical scroll bar, which 304 rows always need.
+constexpr int kScrollBarAllowance = 17;
+
+// Repainting after each of 304 changes would make filling and showing visibly slow; the
+// list is drawn once when the scope ends.
+class CRedrawPause {
+ public:
+  explicit CRedrawPause(const CListView& list) : list_(list) { list_.SetRedraw(false); }
+  ~CRedrawPause() {
+    list_.SetRedraw(true);
+    list_.Invalidate();
+  }
+  CRedrawPause(const CRedrawPause&) = delete;
+  CRedrawPause& operator=(const CRedrawPause&) = delete;
+
+ private:
+  const CListView& list_;
+};
+
+}  // namespace
+
+void CLvSkill::OnCreated() {
+  SetExtendedStyle(GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+  InsertColumn(0, "スキル / 特技", ClientWidth() - kScrollBarAllowance);
+  CRedrawPause pause(*this);
+  SetItemCount(static_cast<int>(kSkillRecordCount));
+  for (size_t i = 0; i < kSkillRecordCount; ++i) InsertItem(static_cast<int>(i), kSkillRecords[i].name);
+}
+
+void CLvSkill::ShowRecord(CSaveData& doc, CInfo& record) {
+  const auto& member = static_cast<CStatus&>(record);
+  const uint32_t field = member.memberBase + savemap::member::kLearnedSkills;
+  CRedrawPause pause(*this);
+  for (size_t i = 0; i < kSkillRecordCount; ++i) {
+    const CSkillRecord& skill = kSkillRecords[i];
+    SetCheckState(static_cast<int>(i), (doc.ReadByte(field + skill.byteIndex) & SkillBitMask(skill)) != 0);
+  }
+}
+
+void CLvSkill::StoreRecord(CSaveData& doc, CInfo& record) {
+  const auto& member = static_cast<CStatus&>(record);
+  const uint32_t field = member.memberBase + savemap::member::kLearnedSkills;
+  // The rows cover every bit of the field, so each byte is built from its rows alone.
+  unsigned char bytes[savemap::member::kLearnedSkillBytes] = {};
+  for (size_t i = 0; i < kSkillRecordCount; ++i) {
+    const CSkillRecord& skill = kSkillRecords[i];
+    if (GetCheckState(static_cast<int>(i))) bytes[skill.byteIndex] |= SkillBitMask(skill);
+  }
+  for (uint32_t b = 0; b < savemap::member::kLearnedSkillBytes; ++b) doc.WriteByte(field + b, bytes[b]);
+}
