@@ -1,8 +1,43 @@
 // Name, job and sex of the selected member.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "framework/Controls.h"
 
-class CEbName : public CEditBox {};
-class CCbJob : public CComboBox {};
-class CCbSex : public CComboBox {};
+// The member's name. The name field holds the game's own bytes, which need not be valid
+// text in the program's code page; the edit box would change such bytes on the way in and
+// out. So the box remembers the bytes it was given and the text it held right after: as
+// long as that text is untouched, storing writes the remembered bytes back unchanged, and
+// only a name the user typed is stored as the bytes of its text.
+class CEbName : public CEditBox {
+ public:
+  using CEditBox::CEditBox;
+  void ShowRecord(CSaveData& doc, CInfo& record) override;
+  void StoreRecord(CSaveData& doc, CInfo& record) override;
+
+ private:
+  std::array<unsigned char, 10> shownBytes_{};  // the whole name field last shown
+  std::string shownText_;                       // the box text right after showing it
+  bool shown_ = false;
+};
+
+// The member's current job, from the job table; "不明" (index 0) is never stored.
+class CCbJob : public CComboBox {
+ public:
+  using CComboBox::CComboBox;
+  void OnCreated() override;
+  void ShowRecord(CSaveData& doc, CInfo& record) override;
+  void StoreRecord(CSaveData& doc, CInfo& record) override;
+};
+
+// The member's sex. It writes nothing itself: it sets the entry's female flag, which the
+// skin-colour selector stores after it.
+class CCbSex : public CComboBox {
+ public:
+  using CComboBox::CComboBox;
+  void OnCreated() override;
+  void ShowRecord(CSaveData& doc, CInfo& record) override;
+  void StoreRecord(CSaveData& doc, CInfo& record) override;
+};

@@ -2,17 +2,63 @@
 // block.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "character/StatusRows.h"
 #include "framework/Controls.h"
 
-class CLvStatusBase : public CListView {};
-class CLvCharStatus : public CLvStatusBase {};
+// A list of status rows: the value of row i is the text of item i, column 0, and the
+// label its column 1. Values are edited in place and clamped to the row's limits when an
+// edit ends; they reach the document only through StoreRows.
+class CLvStatusBase : public CListView {
+ public:
+  using CListView::CListView;
+  void OnNotify(NMHDR* header) override;
 
+ protected:
+  // Columns, and one item per row of the table, each showing "0".
+  void BuildRows(const CStatusRow* table, size_t count);
+  void ShowRows(const CSaveData& doc, uint32_t recordBase) const;
+  void StoreRows(CSaveData& doc, uint32_t recordBase) const;
+  // Puts every row's minimum or maximum on screen.
+  void ShowLimits(bool maximum) const;
+
+ private:
+  void EndEdit(int item);
+
+  std::vector<CStatusRow> rows_;
+  // The list view's own edit box while an item is edited. Its text is what the user typed;
+  // the end-of-edit notification carries no text when the edit was cancelled or left
+  // unchanged, and the value must be taken either way.
+  HWND editBox_ = nullptr;
+};
+
+class CLvCharStatus : public CLvStatusBase {
+ public:
+  using CLvStatusBase::CLvStatusBase;
+  DWORD Style() const override { return CLvStatusBase::Style() | LVS_EDITLABELS; }
+  void OnCreated() override;
+  void ShowRecord(CSaveData& doc, CInfo& record) override;
+  void StoreRecord(CSaveData& doc, CInfo& record) override;
+  void SetMinimum(CInfo& record) override;
+  void SetMaximum(CInfo& record) override;
+};
+
+// "最強": on "決定", when ticked, fills the member's unlisted block with 0xFF.
 class CChStatusMax : public CCheckBox {
  public:
   using CCheckBox::CCheckBox;
+  void ShowRecord(CSaveData& doc, CInfo& record) override;
+  void StoreRecord(CSaveData& doc, CInfo& record) override;
 };
 
+// "通常": on "決定", when ticked, fills the member's unlisted block with 0. It stores after
+// "最強", so with both ticked the block ends up 0.
 class CChStatusMin : public CCheckBox {
  public:
   using CCheckBox::CCheckBox;
+  void ShowRecord(CSaveData& doc, CInfo& record) override;
+  void StoreRecord(CSaveData& doc, CInfo& record) override;
 };

@@ -81,6 +81,7 @@ class CListBox : public CCompBase {
   }
   void DeleteString(int index) const { SendMessageA(hwnd_, LB_DELETESTRING, index, 0); }
   int GetCurSel() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCURSEL, 0, 0)); }
+  void SetCurSel(int index) const { SendMessageA(hwnd_, LB_SETCURSEL, index, 0); }
   int GetCount() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCOUNT, 0, 0)); }
   void ResetContent() const { SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
 };
@@ -104,6 +105,7 @@ class CListView : public CCompBase {
   void SetItemText(int item, int column, const char* text) const;
   std::string GetItemText(int item, int column) const;
   int GetItemCount() const { return static_cast<int>(SendMessageA(hwnd_, LVM_GETITEMCOUNT, 0, 0)); }
+  HWND GetEditControl() const { return reinterpret_cast<HWND>(SendMessageA(hwnd_, LVM_GETEDITCONTROL, 0, 0)); }
   // State image 1 is an empty tick box, 2 a ticked one.
   UINT GetStateImage(int item) const {
     return (static_cast<UINT>(SendMessageA(hwnd_, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK)) &
