@@ -19,7 +19,3 @@ list(APPEND SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LbChar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IdentityEditors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatusPanel.cpp)
-list(APPEND SHELL_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/LbChar.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/IdentityEditors.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StatusPanel.cpp)
