@@ -1,0 +1,17 @@
+#include "bulk/LvStatus.h"
+
+#include "bulk/CommandTable.h"
+
+void CLvStatus::OnCreated() {
+  SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+  InsertColumn(0, "設定", 200);
+  // With tick boxes on, the control gives every inserted row the empty box.
+  for (size_t i = 0; i < kSettingCommandCount; ++i) InsertItem(static_cast<int>(i), kSettingCommands[i].label);
+}
+
+void CLvStatus::Commit(CSaveData& doc) {
+  // Only state image 1, the empty box, means unticked; any other state runs the row.
+  bool ticked[kSettingCommandCount] = {};
+  for (size_t i = 0; i < kSettingCommandCount; ++i) ticked[i] = GetStateImage(static_cast<int>(i)) != 1;
+  RunTickedCommands(doc, ticked);
+}
