@@ -54,6 +54,7 @@ class AppTest : public ::testing::Test {
   void SelectListItem(int id, int index) const;
 
   CAppTvr& App() { return *app_; }
+  const CAppTvr& App() const { return *app_; }
 
   ModalResponder responder;
   CAppTvr* app_ = nullptr;

@@ -21,10 +21,14 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
+// The box itself is not visible yet when it is activated; its children carry their own
+// visibility.
+bool Shown(HWND child) { return (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) != 0; }
+
 // The icon of a message box: the visible icon static, compared with the system icons.
 BoxIcon IconOf(HWND box) {
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON || !IsWindowVisible(child)) continue;
+    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON || !Shown(child)) continue;
     const std::string kind = ClassOf(child);
     if (kind != "Static" && kind != "STATIC") continue;
     HICON icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
@@ -42,12 +46,22 @@ std::vector<int> ButtonsOf(HWND box) {
   std::vector<int> ids;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (ClassOf(child) != "Button" && ClassOf(child) != "BUTTON") continue;
-    if (!IsWindowVisible(child)) continue;
+    if (!Shown(child)) continue;
     const LONG type = GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK;
     if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) ids.push_back(GetDlgCtrlID(child));
   }
   std::sort(ids.begin(), ids.end());
   return ids;
+}
+
+// The button that Enter would press: the one drawn as default.
+int DefaultButtonOf(HWND box) {
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ClassOf(child) != "Button" && ClassOf(child) != "BUTTON") continue;
+    if ((GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return GetDlgCtrlID(child);
+  }
+  const LRESULT defId = SendMessageA(box, DM_GETDEFID, 0, 0);
+  return HIWORD(defId) == DC_HASDEFID ? LOWORD(defId) : 0;
 }
 
 }  // namespace
@@ -75,7 +89,22 @@ void ModalResponder::OnActivate(HWND window) {
   if (ClassOf(window) != "#32770") return;
   if (std::find(handled_.begin(), handled_.end(), window) != handled_.end()) return;
   handled_.push_back(window);
+  // Read and answer the box once its modal loop runs and it has finished setting itself
+  // up (default button, focus): a thread timer fires from inside that loop.
+  waiting_.push_back(window);
+  SetTimer(nullptr, 0, 1, Tick);
+}
 
+void CALLBACK ModalResponder::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (current == nullptr) return;
+  std::vector<HWND> waiting;
+  waiting.swap(current->waiting_);
+  for (HWND window : waiting)
+    if (IsWindow(window)) current->Respond(window);
+}
+
+void ModalResponder::Respond(HWND window) {
   SeenBox box;
   box.caption = WindowText(window);
   HWND text = GetDlgItem(window, kMessageText);
@@ -84,8 +113,7 @@ void ModalResponder::OnActivate(HWND window) {
   if (fileName == nullptr) fileName = GetDlgItem(window, kFileNameEdit);
   box.isFileDialog = fileName != nullptr;
   box.buttons = ButtonsOf(window);
-  const LRESULT defId = SendMessageA(window, DM_GETDEFID, 0, 0);
-  box.defaultButton = HIWORD(defId) == DC_HASDEFID ? LOWORD(defId) : 0;
+  box.defaultButton = DefaultButtonOf(window);
   box.icon = IconOf(window);
 
   // With no answer scripted, back out as a person would who did not expect the box.

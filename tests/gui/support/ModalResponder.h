@@ -45,10 +45,13 @@ class ModalResponder {
     int button;
   };
   static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD);
   void OnActivate(HWND window);
+  void Respond(HWND window);
 
   HHOOK hook_ = nullptr;
   std::deque<Answer> answers_;
   std::vector<SeenBox> seen_;
   std::vector<HWND> handled_;
+  std::vector<HWND> waiting_;
 };
