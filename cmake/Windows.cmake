@@ -13,11 +13,16 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 add_executable(Tovarune WIN32 app/Main.cpp app/Tovarune.rc)
 target_link_libraries(Tovarune PRIVATE tovarune_shell)
 
-# GoogleTest, cross-built from the Debian sources.
+# GoogleTest, cross-built from the Debian sources. Without them (a build on Windows
+# itself) only the program is built.
+set(TOVARUNE_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources to build the Windows tests with")
+if(NOT EXISTS ${TOVARUNE_GTEST_SOURCE}/CMakeLists.txt)
+  return()
+endif()
 set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+add_subdirectory(${TOVARUNE_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 target_compile_options(gtest PRIVATE -w)
 target_compile_options(gtest_main PRIVATE -w)
 
