@@ -16,6 +16,7 @@ class CAppTvr : public CAppBase {
   void ShowInfo() const;
 
   CSaveFile& Document() { return doc_; }
+  const CSaveFile& Document() const { return doc_; }
   const CAppMenu& Menu() const { return menu_; }
   HFONT ControlFont() const { return font_; }
 

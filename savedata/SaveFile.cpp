@@ -113,6 +113,12 @@ CSaveFile::SaveResult CSaveFile::Save() {
   dialog_.Flags = OFN_OVERWRITEPROMPT;
   if (!GetSaveFileNameA(&dialog_)) return SaveResult::Cancelled;
 
+  // A read-only target is the user's own protection: it is not replaced, on any system.
+  const DWORD attributes = GetFileAttributesA(path_);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    ShowSaveFailure();
+    return SaveResult::Failed;
+  }
   // Write a temporary file beside the target and put it in the target's place only once
   // the whole buffer is on disk, so a failed save never leaves a broken file behind.
   char folder[MAX_PATH];
