@@ -15,7 +15,9 @@ trap wine_session_stop EXIT
 # One CTest run over both build trees, so there is one summary.
 printf 'subdirs("native" "windows")\n' >"$top/build/CTestTestfile.cmake"
 log="$top/build/ctest.log"
-cd "$top/build" && ctest --output-on-failure -j "$(nproc)" --timeout 300 2>&1 \
+# The Wine tests spend much of their time waiting on Wine, so run a few more than cores.
+jobs=$(( $(nproc) < 4 ? 4 : $(nproc) ))
+cd "$top/build" && ctest --output-on-failure -j "$jobs" --timeout 300 2>&1 \
   | grep -v -e 'Read access denied for device' | tee "$log"
 status=${PIPESTATUS[0]}
 # CTest puts its timing and the list of failures after the summary; repeat the summary

@@ -82,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(HeadersAndAreas, OpenVariants,
                          ::testing::Values(OpenCase{0, kOpenSave, 0}, OpenCase{154, kOpenSave, 0},
                                            OpenCase{500, kOpenSave, 0}, OpenCase{0, kOpenSuspend, 32768},
                                            OpenCase{154, kOpenSuspend, 32768},
-                                           OpenCase{500, kOpenSuspend, 32768}));
+                                           OpenCase{500, kOpenSuspend, 32768}),
+                         [](const ::testing::TestParamInfo<OpenCase>& info) {
+                           return "Header" + std::to_string(info.param.header) +
+                                  (info.param.area == kOpenSave ? "SaveData" : "SuspendData");
+                         });
 
 TEST_F(FileCommands, SavingAnUnchangedFileWritesItAgainByteForByte) {
   const auto bytes = SaveImage(500);
