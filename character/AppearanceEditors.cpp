@@ -76,9 +76,11 @@ uint32_t CCbHumanTypeSkin::FieldOffset() const { return savemap::member::kSkinEy
 uint32_t CCbHumanTypeEye::FieldOffset() const { return savemap::member::kSkinEyes; }
 
 void CCbHumanTypeSkin::StoreRecord(CSaveData& doc, CInfo& record) {
-  if (const auto value = SelectedValue(record)) StoreBits(doc, MemberBase(record) + FieldOffset(), kSkinBits, *value);
+  if (const auto value = SelectedValue(record))
+    StoreBits(doc, MemberBase(record) + FieldOffset(), kSkinBits, *value);
 }
 
 void CCbHumanTypeEye::StoreRecord(CSaveData& doc, CInfo& record) {
-  if (const auto value = SelectedValue(record)) StoreBits(doc, MemberBase(record) + FieldOffset(), kEyeBits, *value);
+  if (const auto value = SelectedValue(record))
+    StoreBits(doc, MemberBase(record) + FieldOffset(), kEyeBits, *value);
 }

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+// commctrl.h needs windows.h before it.
+#include <commctrl.h>
+
+#include "support/CharacterPanel.h"
+#include "support/ListViewInput.h"
+
+namespace gui {
+namespace {
+
+constexpr uint32_t kField = 282;
+constexpr uint32_t kFieldBytes = 38;
+
+class LearnedSkills : public MemberPanelTest {
+ protected:
+  HWND List() const { return Control(panel::kSkills); }
+  std::string RowText(int row) const {
+    char text[128] = {};
+    LVITEMA item{};
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(List(), LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+    return text;
+  }
+  std::vector<int> TickedRows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < 304; ++row)
+      if (StateImage(List(), row) == 2) rows.push_back(row);
+    return rows;
+  }
+  std::vector<unsigned char> FieldOf(uint32_t k) {
+    std::vector<unsigned char> field;
+    for (uint32_t i = 0; i < kFieldBytes; ++i)
+      field.push_back(static_cast<unsigned char>(MemberValue(k, kField + i)));
+    return field;
+  }
+};
+
+void PutField(std::vector<unsigned char>& bytes, uint32_t k, const std::vector<unsigned char>& field) {
+  std::copy(field.begin(), field.end(), bytes.begin() + MemberPosition(0, 0, k) + kField);
+}
+
+TEST_F(LearnedSkills, OffersOneUntickedRowPerFlag) {
+  HWND list = List();
+  ASSERT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 304);
+  const DWORD extended = static_cast<DWORD>(SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
+  EXPECT_EQ(extended & (LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT),
+            DWORD{LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT});
+
+  char header[64] = {};
+  LVCOLUMNA column{};
+  column.mask = LVCF_TEXT | LVCF_WIDTH;
+  column.pszText = header;
+  column.cchTextMax = sizeof header;
+  ASSERT_TRUE(SendMessageA(list, LVM_GETCOLUMNA, 0, reinterpret_cast<LPARAM>(&column)));
+  EXPECT_STREQ(header, "スキル / 特技");
+  // 250 pixels less the client edge on both sides, less room for the scroll bar.
+  EXPECT_EQ(column.cx, 250 - 4 - 17);
+  EXPECT_FALSE(SendMessageA(list, LVM_GETCOLUMNA, 1, reinterpret_cast<LPARAM>(&column)));
+
+  const struct {
+    int row;
+    const char* text;
+  } names[] = {{0, "不明000"}, {16, "不明016"}, {17, "ポイズンダガー "}, {18, "不明018"}, {303, "不明303"}};
+  for (const auto& name : names) EXPECT_EQ(RowText(name.row), name.text) << name.row;
+  for (int row = 0; row < 304; ++row) ASSERT_EQ(StateImage(list, row), 1u) << row;
+}
+
+// The flags count from the most significant bit, at both ends of the field.
+TEST_F(LearnedSkills, TicksTheRowOfEverySetBit) {
+  const struct {
+    std::vector<std::pair<uint32_t, unsigned char>> bytes;  // field byte index, value
+    std::vector<int> ticked;
+  } cases[] = {
+      {{{0, 0xFF}}, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {{{1, 0x01}}, {15}},
+      {{{0, 0x80}, {1, 0x80}, {37, 0x01}}, {0, 8, 303}},
+      {{{2, 0x04}, {36, 0x40}}, {21, 289}},
+      {{{37, 0x80}}, {296}},
+      {{}, {}},
+  };
+  auto bytes = SaveImage();
+  uint32_t k = 0;
+  for (const auto& c : cases) {
+    PutMember(bytes, k, "S" + std::to_string(k), k % 2 == 1);
+    std::vector<unsigned char> field(kFieldBytes, 0);
+    for (const auto& [index, value] : c.bytes) field[index] = value;
+    PutField(bytes, k, field);
+    ++k;
+  }
+  EndMembers(bytes, k);
+  OpenMembers(bytes, static_cast<int>(k));
+
+  // Every selection replaces all ticks, so order the cases from many ticks to none.
+  for (k = 0; k < std::size(cases); ++k) {
+    SelectMember(static_cast<int>(k));
+    EXPECT_EQ(TickedRows(), cases[k].ticked) << "member " << k;
+  }
+}
+
+TEST_F(LearnedSkills, DecideStoresEveryRowsTickIntoItsBit) {
+  auto bytes = SaveImage();
+  PutMember(bytes, 0, "A", false);
+  PutMember(bytes, 1, "B", false);
+  EndMembers(bytes, 2);
+  std::vector<unsigned char> field(kFieldBytes);
+  for (uint32_t i = 0; i < kFieldBytes; ++i) field[i] = static_cast<unsigned char>(0x5A ^ (i * 37));
+  field[0] |= 0x80;   // row 0
+  field[1] &= ~0x80;  // row 8
+  field[37] |= 0x01;  // row 303
+  PutField(bytes, 0, field);
+  PutField(bytes, 1, field);
+  const unsigned char before = bytes[MemberPosition(0, 0, 0) + kField - 1];
+  const unsigned char after = bytes[MemberPosition(0, 0, 0) + kField + kFieldBytes];
+  OpenMembers(bytes, 2);
+
+  // Unchanged: the same 38 bytes go back.
+  SelectMember(0);
+  Decide();
+  EXPECT_EQ(FieldOf(0), field);
+
+  SelectMember(0);
+  ClickTickBox(List(), 0);
+  ClickTickBox(List(), 303);
+  ClickTickBox(List(), 8);
+  EXPECT_EQ(StateImage(List(), 0), 1u);
+  EXPECT_EQ(StateImage(List(), 8), 2u);
+  Decide();
+  auto expected = field;
+  expected[0] &= ~0x80;
+  expected[37] &= ~0x01;
+  expected[1] |= 0x80;
+  EXPECT_EQ(FieldOf(0), expected);
+  EXPECT_EQ(MemberValue(0, kField - 1), before);
+  EXPECT_EQ(MemberValue(0, kField + kFieldBytes), after);
+  EXPECT_EQ(FieldOf(1), field);
+}
+
+TEST_F(LearnedSkills, CopyPasteDecideCarriesEveryFlagToAnotherMember) {
+  auto bytes = SaveImage();
+  PutMember(bytes, 0, "A", false);
+  PutMember(bytes, 1, "B", true);
+  EndMembers(bytes, 2);
+  std::vector<unsigned char> source(kFieldBytes), target(kFieldBytes);
+  for (uint32_t i = 0; i < kFieldBytes; ++i) {
+    source[i] = static_cast<unsigned char>(i * 7 + 1);
+    target[i] = static_cast<unsigned char>(~source[i]);
+  }
+  PutField(bytes, 0, source);
+  PutField(bytes, 1, target);
+  OpenMembers(bytes, 2);
+
+  SelectMember(0);
+  Click(panel::kCopy);
+  SelectMember(1);
+  Click(panel::kPaste);
+  EXPECT_EQ(FieldOf(1), target);  // pasting only shows
+  Decide();
+  EXPECT_EQ(FieldOf(1), source);
+  EXPECT_EQ(FieldOf(0), source);
+}
+
+}  // namespace
+}  // namespace gui
