@@ -6,7 +6,8 @@ void CLvStatus::OnCreated() {
   SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
   InsertColumn(0, "設定", 200);
   // With tick boxes on, the control gives every inserted row the empty box.
-  for (size_t i = 0; i < kSettingCommandCount; ++i) InsertItem(static_cast<int>(i), kSettingCommands[i].label);
+  for (size_t i = 0; i < kSettingCommandCount; ++i)
+    InsertItem(static_cast<int>(i), kSettingCommands[i].label);
 }
 
 void CLvStatus::Commit(CSaveData& doc) {

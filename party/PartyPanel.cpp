@@ -15,7 +15,8 @@ const CInputInfoRecord& ValueOf(CInfo& record) { return static_cast<CInputInfo&>
 
 void CLbInputStatus::Refresh(CSaveData&) {
   ClearEntries();
-  for (const CInputInfoRecord& row : kInputInfoTable) AppendEntry(row.listLabel, std::make_unique<CInputInfo>(row));
+  for (const CInputInfoRecord& row : kInputInfoTable)
+    AppendEntry(row.listLabel, std::make_unique<CInputInfo>(row));
 }
 
 void CEbInputStatus::ShowRecord(CSaveData& doc, CInfo& record) {

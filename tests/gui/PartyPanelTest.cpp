@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "support/AppFixture.h"
-#include "support/CharacterPanel.h"
 #include "support/MemberFixture.h"
 
 namespace gui {
@@ -27,12 +26,21 @@ struct Field {
   int width;
 };
 const Field kFields[] = {
-    {"お金", "G", 11448, 4},       {"銀行", "G", 11452, 4},         {"戦闘回数", "回", 16032, 3},
+    {"お金", "G", 11448, 4},      {"銀行", "G", 11452, 4},      {"戦闘回数", "回", 16032, 3},
     {"クエスト", "回", 16035, 1}, {"炼金回数", "回", 15016, 3}, {"リッカ宿屋", "Level", 23172, 1},
 };
 
 void PutLe(std::vector<unsigned char>& bytes, size_t position, int width, uint32_t value) {
   for (int i = 0; i < width; ++i) bytes.at(position + i) = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// Replaces the box's text, as pasting over all of it does.
+void TypeInto(HWND edit, const std::string& text) { SetWindowTextA(edit, text.c_str()); }
+
+std::string TextOf(HWND window) {
+  std::vector<char> text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, 0);
+  GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+  return text.data();
 }
 
 std::string ListItem(HWND list, int index) {
@@ -58,7 +66,7 @@ class PartyPanel : public AppTest {
   // Select the value, type the text over the box and press "決定".
   void Decide(int row, const std::string& typed) const {
     Select(row);
-    TypeText(Control(kValueBox), typed);
+    TypeInto(Control(kValueBox), typed);
     Click(kDecide);
   }
   uint32_t Stored(int row) { return App().Document().ReadValue(kFields[row].offset, kFields[row].width); }
@@ -77,8 +85,8 @@ TEST_F(PartyPanel, ListsTheSixValuesAndShowsEachWithItsUnit) {
     SCOPED_TRACE(kFields[row].label);
     EXPECT_EQ(ListItem(Control(kValues), row), kFields[row].label);
     Select(row);
-    EXPECT_EQ(WindowText(Control(kValueBox)), shown[row]);
-    EXPECT_EQ(WindowText(Control(kUnit)), kFields[row].unit);
+    EXPECT_EQ(TextOf(Control(kValueBox)), shown[row]);
+    EXPECT_EQ(TextOf(Control(kUnit)), kFields[row].unit);
   }
 }
 
@@ -116,20 +124,22 @@ TEST_F(PartyPanel, DecideStoresTheTypedNumberClampedToItsFieldAndNothingElse) {
     // Only the field's own bytes may change: the 3-byte battle count sits right before
     // the 1-byte quest counter.
     const std::vector<unsigned char> after = DocumentBytes();
-    for (size_t p = 0; p < after.size(); ++p)
-      if (p < kFields[c.row].offset || p >= kFields[c.row].offset + kFields[c.row].width)
+    for (size_t p = 0; p < after.size(); ++p) {
+      if (p < kFields[c.row].offset || p >= kFields[c.row].offset + kFields[c.row].width) {
         ASSERT_EQ(after[p], before[p]) << "byte " << p;
-    EXPECT_EQ(WindowText(Control(kValueBox)), c.typed) << "the box keeps what was typed";
+      }
+    }
+    EXPECT_EQ(TextOf(Control(kValueBox)), c.typed) << "the box keeps what was typed";
   }
   Select(kMoney);
-  EXPECT_EQ(WindowText(Control(kValueBox)), "0") << "selecting again shows the stored value";
+  EXPECT_EQ(TextOf(Control(kValueBox)), "0") << "selecting again shows the stored value";
 }
 
 TEST_F(PartyPanel, OnlyDecidedValuesReachTheSavedFile) {
   const auto bytes = KnownValues();
   Open(WriteSave("a.SAV", bytes));
   Select(kBank);
-  TypeText(Control(kValueBox), "42");  // typed, never decided
+  TypeInto(Control(kValueBox), "42");  // typed, never decided
   const std::string untouched = TempPath("untouched.SAV");
   SaveAs(untouched);
   EXPECT_EQ(ReadFileBytes(untouched), bytes);
@@ -146,14 +156,14 @@ TEST_F(PartyPanel, OnlyDecidedValuesReachTheSavedFile) {
 TEST_F(PartyPanel, OpeningAnotherFileRefillsTheListButKeepsTheBoxText) {
   Open(WriteSave("a.SAV", KnownValues()));
   Select(kInn);
-  TypeText(Control(kValueBox), "5");
+  TypeInto(Control(kValueBox), "5");
   Open(WriteSave("b.SAV", KnownValues()));
   HWND list = Control(kValues);
   ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 6);
   for (int row = kMoney; row <= kInn; ++row) EXPECT_EQ(ListItem(list, row), kFields[row].label);
   EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), LB_ERR);
-  EXPECT_EQ(WindowText(Control(kValueBox)), "5");
-  EXPECT_EQ(WindowText(Control(kUnit)), "Level");
+  EXPECT_EQ(TextOf(Control(kValueBox)), "5");
+  EXPECT_EQ(TextOf(Control(kUnit)), "Level");
   // With nothing selected the button stores nothing.
   const std::vector<unsigned char> before = DocumentBytes();
   Click(kDecide);
@@ -167,14 +177,15 @@ TEST_F(PartyPanel, WithTheSuspendDataOpenTheValuesAreThoseOfTheSuspendArea) {
   StoreAreaChecksum(bytes, kSuspendBase);
   Open(WriteSave("a.SAV", bytes), 5005);
   Select(kMoney);
-  EXPECT_EQ(WindowText(Control(kValueBox)), "4321");
+  EXPECT_EQ(TextOf(Control(kValueBox)), "4321");
   Decide(kInn, "9");
   const std::string out = TempPath("out.SAV");
   SaveAs(out);
   const auto saved = ReadFileBytes(out);
   ASSERT_EQ(saved.size(), bytes.size());
   EXPECT_EQ(saved[kSuspendBase + kFields[kInn].offset], 6);
-  EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + kSuspendBase, bytes.begin())) << "save area untouched";
+  EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + kSuspendBase, bytes.begin()))
+      << "save area untouched";
   std::vector<unsigned char> rechecked = saved;
   StoreAreaChecksum(rechecked, kSuspendBase);
   EXPECT_EQ(rechecked, saved) << "the suspend area's checksum covers the write";

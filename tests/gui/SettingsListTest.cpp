@@ -1,8 +1,11 @@
 // The settings list in the real main window: its rows, and the ticked commands running
 // when the file is saved. Rows are ticked with a mouse click on their tick box.
 #include <gtest/gtest.h>
+// commctrl.h needs the types of windows.h before it.
+// clang-format off
 #include <windows.h>
 #include <commctrl.h>
+// clang-format on
 
 #include <initializer_list>
 #include <string>
@@ -11,7 +14,6 @@
 #include "bulk/CommandTable.h"
 #include "savedata/SaveData.h"
 #include "support/AppFixture.h"
-#include "support/CharacterPanel.h"
 #include "support/ListViewInput.h"
 #include "support/MemberFixture.h"
 
@@ -39,6 +41,8 @@ std::vector<unsigned char> Expected(const std::vector<unsigned char>& bytes, uns
   doc.StoreChecksum();
   return std::vector<unsigned char>(doc.Bytes(), doc.Bytes() + doc.FileSize());
 }
+
+void TypeInto(HWND edit, const std::string& text) { SetWindowTextA(edit, text.c_str()); }
 
 class SettingsList : public AppTest {
  protected:
@@ -166,7 +170,8 @@ TEST_F(SettingsList, WithTheSuspendDataOpenEveryWriteLandsInTheSuspendArea) {
   Tick({kMoneyMax, kInnClear, kItemMax, 39});
   const auto saved = SaveTo("out.SAV");
   ASSERT_EQ(saved.size(), bytes.size());
-  EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + kSuspendBase, bytes.begin())) << "save area untouched";
+  EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + kSuspendBase, bytes.begin()))
+      << "save area untouched";
   EXPECT_EQ(ReadLe(saved, kSuspendBase + kMoney, 4), 9999999u);
   EXPECT_EQ(saved[kSuspendBase + kInn], 1);
   EXPECT_EQ(saved, Expected(bytes, 5005, {kMoneyMax, kInnClear, kItemMax, 39}));
@@ -175,7 +180,7 @@ TEST_F(SettingsList, WithTheSuspendDataOpenEveryWriteLandsInTheSuspendArea) {
 TEST_F(SettingsList, ATickedMaxRowOverridesADecidedPartyValue) {
   Open(WriteSave("a.SAV", SaveImage()));
   SelectListItem(kValues, 0);  // お金
-  TypeText(Control(kValueBox), "500");
+  TypeInto(Control(kValueBox), "500");
   Click(kValueDecide);
   ASSERT_EQ(App().Document().ReadValue(kMoney, 4), 500u);
   Tick({kMoneyMax});
