@@ -72,6 +72,10 @@ void CCbSex::OnCreated() {
   SetCurSel(0);
 }
 
-void CCbSex::ShowRecord(CSaveData& /*doc*/, CInfo& record) { SetCurSel(MemberOf(record).female == 1 ? 1 : 0); }
+void CCbSex::ShowRecord(CSaveData& /*doc*/, CInfo& record) {
+  SetCurSel(MemberOf(record).female == 1 ? 1 : 0);
+}
 
-void CCbSex::StoreRecord(CSaveData& /*doc*/, CInfo& record) { MemberOf(record).female = GetCurSel() != 0 ? 1 : 0; }
+void CCbSex::StoreRecord(CSaveData& /*doc*/, CInfo& record) {
+  MemberOf(record).female = GetCurSel() != 0 ? 1 : 0;
+}

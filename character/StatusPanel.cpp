@@ -43,7 +43,8 @@ void CLvStatusBase::StoreRows(CSaveData& doc, uint32_t recordBase) const {
 void CLvStatusBase::ShowLimits(bool maximum) const {
   for (size_t i = 0; i < rows_.size(); ++i) {
     if (rows_[i].minMaxFlag == 0) continue;
-    SetItemText(static_cast<int>(i), 0, FormatUnsigned(maximum ? rows_[i].maximum : rows_[i].minimum).c_str());
+    SetItemText(static_cast<int>(i), 0,
+                FormatUnsigned(maximum ? rows_[i].maximum : rows_[i].minimum).c_str());
   }
 }
 
@@ -87,7 +88,9 @@ void CLvCharStatus::OnCreated() { BuildRows(kStatusRows, kStatusRowCount); }
 
 void CLvCharStatus::ShowRecord(CSaveData& doc, CInfo& record) { ShowRows(doc, MemberOf(record).memberBase); }
 
-void CLvCharStatus::StoreRecord(CSaveData& doc, CInfo& record) { StoreRows(doc, MemberOf(record).memberBase); }
+void CLvCharStatus::StoreRecord(CSaveData& doc, CInfo& record) {
+  StoreRows(doc, MemberOf(record).memberBase);
+}
 
 void CLvCharStatus::SetMinimum(CInfo& /*record*/) { ShowLimits(false); }
 

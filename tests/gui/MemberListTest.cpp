@@ -19,24 +19,28 @@ class MemberList : public MemberTest {
   std::string JobBox() const { return ComboText(Control(kJob)); }
   std::string SexBox() const { return ComboText(Control(kSex)); }
   std::vector<std::string> Items() const { return ListBoxItems(Control(kMemberList)); }
-  std::vector<unsigned char> NameField(const std::vector<unsigned char>& bytes, uint32_t k, uint32_t header = 0,
-                                       uint32_t areaBase = 0) const {
+  std::vector<unsigned char> NameField(const std::vector<unsigned char>& bytes, uint32_t k,
+                                       uint32_t header = 0, uint32_t areaBase = 0) const {
     const size_t at = MemberPosition(header, areaBase, k) + kNameField;
     return std::vector<unsigned char>(bytes.begin() + at, bytes.begin() + at + 10);
   }
 };
 
-std::vector<unsigned char> Bytes(const std::string& text) { return std::vector<unsigned char>(text.begin(), text.end()); }
+std::vector<unsigned char> Bytes(const std::string& text) {
+  return std::vector<unsigned char>(text.begin(), text.end());
+}
 
 TEST_F(MemberList, ListStopsAtTheFirstEmptyNameAndAfterThirteenRecords) {
   struct Case {
     const char* what;
-    int named;       // records 0 .. named-1 get names
-    int emptyAt;     // record with an empty name, or -1
+    int named;    // records 0 .. named-1 get names
+    int emptyAt;  // record with an empty name, or -1
     std::vector<std::string> listed;
   };
   const Case cases[] = {
-      {"all thirteen records named; what follows them is never a member", 13, -1,
+      {"all thirteen records named; what follows them is never a member",
+       13,
+       -1,
        {"M0", "M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8", "M9", "M10", "M11", "M12"}},
       {"record 2 empty, record 3 named", 4, 2, {"M0", "M1"}},
       {"record 0 empty", 3, 0, {}},
@@ -57,16 +61,18 @@ TEST_F(MemberList, ListStopsAtTheFirstEmptyNameAndAfterThirteenRecords) {
 
 TEST_F(MemberList, SelectingShowsNameJobSexAndStatusOfThatMember) {
   struct Member {
-    std::string name;   // raw bytes
+    std::string name;  // raw bytes
     bool female;
     unsigned char sexByte;
     unsigned char job;
     const char* jobShown;
   };
   const Member members[] = {
-      {"ABCDEFGHIJ", false, 0x02, 12, "レンジャー"},       // exactly 10 bytes, no terminator
-      {"ルイダ", true, 0x03, 11, "スーパースター"},         // 9 bytes of UTF-8
-      {"\xFF\xFE" "AB\xE3\x81", true, 0x35, 0, "しゅごてんし"},  // not valid UTF-8
+      {"ABCDEFGHIJ", false, 0x02, 12, "レンジャー"},  // exactly 10 bytes, no terminator
+      {"ルイダ", true, 0x03, 11, "スーパースター"},   // 9 bytes of UTF-8
+      {"\xFF\xFE"
+       "AB\xE3\x81",
+       true, 0x35, 0, "しゅごてんし"},  // not valid UTF-8
       {"Z", false, 0xF4, 255, "不明"},
   };
   auto bytes = SaveImage();
@@ -136,10 +142,9 @@ TEST_F(MemberList, JobSelectorStoresOnlyKnownJobs) {
     unsigned char after;
   };
   const Case cases[] = {
-      {12, "レンジャー", nullptr, 12},     {11, "スーパースター", nullptr, 11},
-      {13, "不明", nullptr, 13},           {254, "不明", nullptr, 254},
-      {255, "不明", nullptr, 255},         {4, "ぶとうか", "不明", 4},
-      {13, "不明", "しゅごてんし", 0},     {0, "しゅごてんし", "レンジャー", 12},
+      {12, "レンジャー", nullptr, 12}, {11, "スーパースター", nullptr, 11},   {13, "不明", nullptr, 13},
+      {254, "不明", nullptr, 254},     {255, "不明", nullptr, 255},           {4, "ぶとうか", "不明", 4},
+      {13, "不明", "しゅごてんし", 0}, {0, "しゅごてんし", "レンジャー", 12},
   };
   int file = 0;
   for (const Case& c : cases) {
@@ -185,7 +190,8 @@ TEST_F(MemberList, StoringANameWritesTheTypedTextCutToTheField) {
     const auto now = DocumentBytes();
     EXPECT_EQ(NameField(now, 0), c.field.empty() ? NameField(bytes, 0) : Bytes(c.field));
     // Nothing beyond the field: the next record's first bytes and the bytes before it.
-    EXPECT_EQ(now[MemberPosition(0, 0, 0) + kNameField + 10], bytes[MemberPosition(0, 0, 0) + kNameField + 10]);
+    EXPECT_EQ(now[MemberPosition(0, 0, 0) + kNameField + 10],
+              bytes[MemberPosition(0, 0, 0) + kNameField + 10]);
     EXPECT_EQ(now[MemberPosition(0, 0, 0) + kNameField - 1], bytes[MemberPosition(0, 0, 0) + kNameField - 1]);
     EXPECT_EQ(NameField(now, 1), NameField(bytes, 1));
   }

@@ -1,13 +1,14 @@
 // The member status list (edited in place), "最弱"/"最強", the two check boxes of the
 // unlisted block, copy and paste, and what a save writes after "決定".
-#include "support/MemberEditing.h"
-
+#include <windows.h>
+// commctrl.h needs windows.h before it.
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "support/MemberEditing.h"
 #include "support/MemberFixture.h"
 
 namespace gui {
@@ -58,7 +59,8 @@ TEST_F(StatusPanel, ListHasItsColumnsAndOneEditableRowPerField) {
   HWND list = List();
   EXPECT_NE(GetWindowLongA(list, GWL_STYLE) & LVS_EDITLABELS, 0);
   const DWORD extended = static_cast<DWORD>(SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
-  EXPECT_EQ(extended & (LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT), DWORD{LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT});
+  EXPECT_EQ(extended & (LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT),
+            DWORD{LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT});
   const char* headers[] = {"数値", "ステータス"};
   const int widths[] = {70, 155};
   for (int column = 0; column < 2; ++column) {
@@ -76,8 +78,11 @@ TEST_F(StatusPanel, ListHasItsColumnsAndOneEditableRowPerField) {
   EXPECT_EQ(order[0], 1);
   EXPECT_EQ(order[1], 0);
   ASSERT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 53);
-  const std::pair<int, const char*> labels[] = {
-      {0, "スキルポイント"}, {1, "Lv [しゅごてんし]"}, {26, "Ex [レンジャー]"}, {27, "剑スキル"}, {52, "サバイバル"}};
+  const std::pair<int, const char*> labels[] = {{0, "スキルポイント"},
+                                                {1, "Lv [しゅごてんし]"},
+                                                {26, "Ex [レンジャー]"},
+                                                {27, "剑スキル"},
+                                                {52, "サバイバル"}};
   for (const auto& [row, label] : labels) EXPECT_EQ(CellText(list, row, 1), label);
   for (int row = 0; row < 53; ++row) EXPECT_EQ(CellText(list, row), "0") << row;
 }
@@ -168,7 +173,8 @@ TEST_F(StatusPanel, CheckBoxesWriteTheWholeUnlistedBlock) {
     Click(kDecide);
     auto expected = bytes;
     if (c.fill >= 0)
-      for (size_t i = 0; i < 156; ++i) expected[MemberPosition(0, 0, 0) + kBlock + i] = static_cast<unsigned char>(c.fill);
+      for (size_t i = 0; i < 156; ++i)
+        expected[MemberPosition(0, 0, 0) + kBlock + i] = static_cast<unsigned char>(c.fill);
     EXPECT_EQ(DocumentBytes(), expected);
   }
   // Every member shown starts with both boxes clear.
@@ -182,7 +188,10 @@ TEST_F(StatusPanel, CheckBoxesWriteTheWholeUnlistedBlock) {
 TEST_F(StatusPanel, CopyPasteAndDecideCarryOneMemberOntoAnother) {
   auto bytes = ThreeMembers();
   const size_t a = MemberPosition(0, 0, 0);
-  const std::string name("\xE3\x81\x82\xFF" "Name\x80\xC1", 10);  // not valid UTF-8
+  const std::string name(
+      "\xE3\x81\x82\xFF"
+      "Name\x80\xC1",
+      10);  // not valid UTF-8
   std::copy(name.begin(), name.end(), bytes.begin() + a + kNameField);
   bytes[a + kJobByte] = 9;
   StoreAreaChecksum(bytes, 0);
@@ -238,7 +247,8 @@ TEST_F(StatusPanel, SavingAfterDecideWritesExactlyTheDecidedBytes) {
   std::copy(zero.begin(), zero.end(), expected.begin() + m0 + kNameField);
   expected[m0 + kLevel + 2] = 77;
   const size_t m2 = MemberPosition(kHeader, 0, 2);
-  for (int i = 0; i < 4; ++i) expected[m2 + kExperience + 16 + i] = static_cast<unsigned char>(123456u >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    expected[m2 + kExperience + 16 + i] = static_cast<unsigned char>(123456u >> (8 * i));
   for (size_t i = 0; i < 156; ++i) expected[m2 + kBlock + i] = 0;
   StoreAreaChecksum(expected, kHeader);
   EXPECT_EQ(ReadFileBytes(out), expected);

@@ -1,5 +1,7 @@
 #include "support/MemberEditing.h"
 
+#include <windows.h>
+// commctrl.h needs windows.h before it.
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -89,7 +91,9 @@ void MemberTest::PickCombo(int id, const std::string& text) const {
   SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
-void MemberTest::TypeName(const std::string& text) const { SetWindowTextA(Control(identity::kName), text.c_str()); }
+void MemberTest::TypeName(const std::string& text) const {
+  SetWindowTextA(Control(identity::kName), text.c_str());
+}
 
 std::vector<unsigned char> MemberTest::DocumentBytes() {
   const CSaveData& doc = App().Document();

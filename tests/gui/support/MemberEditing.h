@@ -28,13 +28,13 @@ constexpr int kStatusList = 5029;
 constexpr int kSkin = 5053;
 
 // Offsets from a member base.
-constexpr size_t kLevel = 2;         // + job id
-constexpr size_t kExperience = 28;   // + 4 x job id, 4 bytes
+constexpr size_t kLevel = 2;        // + job id
+constexpr size_t kExperience = 28;  // + 4 x job id, 4 bytes
 constexpr size_t kJobByte = 80;
-constexpr size_t kBlock = 88;        // 156 bytes
+constexpr size_t kBlock = 88;  // 156 bytes
 constexpr size_t kSkillPoints = 244;
-constexpr size_t kSkillLine = 247;   // + line, 26 lines
-constexpr size_t kNameField = 320;   // 10 bytes
+constexpr size_t kSkillLine = 247;  // + line, 26 lines
+constexpr size_t kNameField = 320;  // 10 bytes
 constexpr size_t kSexByte = 372;
 
 // Rows of the status list.
@@ -57,7 +57,8 @@ bool EditCell(HWND listView, int item, const std::string& text, EditEnd end);
 // Puts member k's status fields inside their limits and empties its equipment slots, so
 // that showing the member and deciding writes every byte back as it was; every other byte
 // of the record keeps the image's random content.
-void KeepMemberInRange(std::vector<unsigned char>& bytes, uint32_t k, uint32_t header = 0, uint32_t areaBase = 0);
+void KeepMemberInRange(std::vector<unsigned char>& bytes, uint32_t k, uint32_t header = 0,
+                       uint32_t areaBase = 0);
 
 // A main window with one save image open.
 class MemberTest : public AppTest {
