@@ -12,8 +12,8 @@ echo "Building..."
 wine_session_start || exit 1
 trap wine_session_stop EXIT
 
-# One CTest run over both build trees, so there is one summary.
-printf 'subdirs("native" "windows")\n' >"$top/build/CTestTestfile.cmake"
+# One CTest run over the three build trees, so there is one summary.
+printf 'subdirs("native" "windows" "fuzz")\n' >"$top/build/CTestTestfile.cmake"
 log="$top/build/ctest.log"
 # The Wine tests spend much of their time waiting on Wine, so run a few more than cores.
 jobs=$(( $(nproc) < 4 ? 4 : $(nproc) ))
