@@ -11,6 +11,9 @@ void CLvStatus::OnCreated() {
 }
 
 void CLvStatus::Commit(CSaveData& doc) {
+  // Without its window the list has no ticks to read; every row would read as state 0
+  // and run, emptying and refilling the whole save. Run nothing instead.
+  if (hwnd_ == nullptr) return;
   // Only state image 1, the empty box, means unticked; any other state runs the row.
   bool ticked[kSettingCommandCount] = {};
   for (size_t i = 0; i < kSettingCommandCount; ++i) ticked[i] = GetStateImage(static_cast<int>(i)) != 1;
