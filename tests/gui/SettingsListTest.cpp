@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bulk/CommandTable.h"
+#include "bulk/LvStatus.h"
 #include "savedata/SaveData.h"
 #include "support/AppFixture.h"
 #include "support/ListViewInput.h"
@@ -185,6 +186,16 @@ TEST_F(SettingsList, ATickedMaxRowOverridesADecidedPartyValue) {
   ASSERT_EQ(App().Document().ReadValue(kMoney, 4), 500u);
   Tick({kMoneyMax});
   EXPECT_EQ(ReadLe(SaveTo("out.SAV"), kMoney, 4), 9999999u);
+}
+
+TEST(SettingsListWithoutWindow, RunsNothing) {
+  // A list whose window was never made has no ticks: saving must not run every row.
+  CLvStatus list;
+  CSaveData doc;
+  ASSERT_TRUE(doc.Adopt(SaveImage(), 5000));
+  const std::vector<unsigned char> before(doc.Bytes(), doc.Bytes() + doc.FileSize());
+  list.Commit(doc);
+  EXPECT_EQ(std::vector<unsigned char>(doc.Bytes(), doc.Bytes() + doc.FileSize()), before);
 }
 
 }  // namespace
