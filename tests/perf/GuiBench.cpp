@@ -1,0 +1,631 @@
+// How long the program's own work takes for each thing a user does, measured in process
+// on the real main window with the performance counter over many repetitions.
+//   (no argument)        start-up and every user action; prints table rows
+//   --reps N             repetitions of each user action (default 1000; start-up 300)
+//   --start-once         starts like Tovarune.exe, reports entry and ready, exits
+//   --process-starts N   starts the empty window and this program N times each as whole
+//                        processes, and Tovarune.exe itself, and prints their rows
+//   --breakdown          where start-up and showing a member spend their time, by control
+//
+// Every action is timed until it returns and the messages it left behind (repaints
+// included) have been handled, as the message loop would handle them.
+//
+// The open and save dialogs and the program's message boxes are the user's time, not
+// the program's. For the main rows they are replaced by stand-ins that answer at once:
+// the exe's own import slots of GetOpenFileNameA, GetSaveFileNameA and MessageBoxA are
+// pointed at functions that fill in the path or press OK. Everything else runs as it
+// does for a user: the menu command through the window procedure, reading the whole
+// file, the backup, finding the magic, the refresh broadcast; on save the commit
+// broadcast, the checksum and the write. Two reference rows afterwards use Wine's real
+// dialogs, and give both the whole command and the command less the time its dialog
+// windows were open.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PerfClock.h"
+#include "app/AppTvr.h"
+#include "framework/LbMgrBase.h"
+#include "savedata/Crc32.h"
+#include "support/MemberFixture.h"
+#include "support/ModalResponder.h"
+
+namespace {
+
+// Control identifiers in creation order.
+constexpr int kMemberList = 5017;
+constexpr int kMemberDecide = 5022;
+constexpr int kSettingsList = 5055;
+constexpr int kValueList = 5056;
+constexpr int kValueBox = 5057;
+constexpr int kValueDecide = 5059;
+constexpr unsigned kOpenSaveData = 5000;
+constexpr unsigned kSave = 5013;
+constexpr int kMemberCount = 13;
+constexpr int kValueCount = 6;
+constexpr int kSettingCount = 40;
+constexpr int kWarmUp = 10;
+
+const CPlacement kMainPlacement{CW_USEDEFAULT, CW_USEDEFAULT, 745, 557};
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\')); }
+
+std::string ExeFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return FolderOf(path);
+}
+
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// A full 65536-byte save: both areas with the magic and valid checksums, thirteen named
+// members (the longest member list), everything else a repeatable pattern.
+std::vector<unsigned char> BenchImage() {
+  std::vector<unsigned char> bytes(65536);
+  uint32_t x = 7;
+  for (auto& b : bytes) {
+    x = x * 1103515245u + 12345u;
+    b = static_cast<unsigned char>(x >> 16);
+  }
+  for (uint32_t area : {0u, 32768u}) {
+    std::memcpy(bytes.data() + area, "DRAGON QUEST IX", 15);
+    for (uint32_t k = 0; k < kMemberCount; ++k)
+      gui::PutMember(bytes, k, "Member" + std::to_string(k), k % 2 == 1, 0, area);
+    const uint32_t crc = Crc32(bytes.data() + area + 136, 28508);
+    for (int i = 0; i < 4; ++i) bytes[area + 132 + i] = static_cast<unsigned char>(crc >> (8 * i));
+  }
+  return bytes;
+}
+
+// Points one import slot of this exe at a replacement; returns the previous target.
+void* PatchImport(const char* dll, const char* function, void* replacement) {
+  auto* base = reinterpret_cast<unsigned char*>(GetModuleHandleA(nullptr));
+  auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name != 0; ++d) {
+    if (lstrcmpiA(reinterpret_cast<char*>(base + d->Name), dll) != 0) continue;
+    auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + (d->OriginalFirstThunk ? d->OriginalFirstThunk : d->FirstThunk));
+    auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
+    for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+      auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+      if (std::strcmp(reinterpret_cast<char*>(byName->Name), function) != 0) continue;
+      DWORD protection = 0;
+      VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &protection);
+      void* previous = reinterpret_cast<void*>(slots->u1.Function);
+      slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
+      VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, protection, &protection);
+      return previous;
+    }
+  }
+  return nullptr;
+}
+
+// The stand-in dialogs: the user has already chosen the file and pressed OK.
+std::string standInOpenPath;
+std::string standInSavePath;
+
+BOOL WINAPI StandInOpenDialog(OPENFILENAMEA* dialog) {
+  lstrcpynA(dialog->lpstrFile, standInOpenPath.c_str(), static_cast<int>(dialog->nMaxFile));
+  return TRUE;
+}
+BOOL WINAPI StandInSaveDialog(OPENFILENAMEA* dialog) {
+  lstrcpynA(dialog->lpstrFile, standInSavePath.c_str(), static_cast<int>(dialog->nMaxFile));
+  return TRUE;
+}
+int WINAPI StandInMessageBox(HWND, LPCSTR, LPCSTR, UINT) { return IDOK; }
+
+class StandIns {
+ public:
+  StandIns() {
+    open_ = PatchImport("comdlg32.dll", "GetOpenFileNameA", reinterpret_cast<void*>(StandInOpenDialog));
+    save_ = PatchImport("comdlg32.dll", "GetSaveFileNameA", reinterpret_cast<void*>(StandInSaveDialog));
+    box_ = PatchImport("user32.dll", "MessageBoxA", reinterpret_cast<void*>(StandInMessageBox));
+  }
+  ~StandIns() {
+    PatchImport("comdlg32.dll", "GetOpenFileNameA", open_);
+    PatchImport("comdlg32.dll", "GetSaveFileNameA", save_);
+    PatchImport("user32.dll", "MessageBoxA", box_);
+  }
+  bool Complete() const { return open_ != nullptr && save_ != nullptr && box_ != nullptr; }
+
+ private:
+  void* open_;
+  void* save_;
+  void* box_;
+};
+
+// Records when each top-level dialog window (file dialogs, message boxes, the replace
+// question) was created and destroyed, so that a command's time can be told apart from
+// the time its dialogs were on screen.
+class DialogClock {
+ public:
+  DialogClock() {
+    current_ = this;
+    hook_ = SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId());
+  }
+  ~DialogClock() {
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  void Clear() {
+    open_.clear();
+    spans_.clear();
+  }
+  // The time within [from, to] during which at least one dialog window existed.
+  double DialogMilliseconds(int64_t from, int64_t to) const {
+    std::vector<std::pair<int64_t, int64_t>> spans = spans_;
+    for (const auto& o : open_) spans.push_back({o.second, to});
+    std::sort(spans.begin(), spans.end());
+    int64_t covered = 0, end = from;
+    for (auto [s, e] : spans) {
+      s = std::max(s, end);
+      e = std::min(e, to);
+      if (e > s) {
+        covered += e - s;
+        end = e;
+      }
+    }
+    return perf::Milliseconds(covered);
+  }
+  size_t DialogCount() const { return spans_.size() + open_.size(); }
+
+ private:
+  static bool IsDialogClass(LPCSTR name) {
+    if (IS_INTRESOURCE(name)) return LOWORD(reinterpret_cast<ULONG_PTR>(name)) == 32770;
+    return std::strcmp(name, "#32770") == 0;
+  }
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    DialogClock* self = current_;
+    HWND window = reinterpret_cast<HWND>(wParam);
+    if (self != nullptr && code == HCBT_CREATEWND) {
+      const CREATESTRUCTA* creation = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+      if ((creation->style & WS_CHILD) == 0 && IsDialogClass(creation->lpszClass))
+        self->open_.push_back({window, perf::Now()});
+    } else if (self != nullptr && code == HCBT_DESTROYWND) {
+      for (size_t i = 0; i < self->open_.size(); ++i) {
+        if (self->open_[i].first != window) continue;
+        self->spans_.push_back({self->open_[i].second, perf::Now()});
+        self->open_.erase(self->open_.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static DialogClock* current_;
+  HHOOK hook_;
+  std::vector<std::pair<HWND, int64_t>> open_;
+  std::vector<std::pair<int64_t, int64_t>> spans_;
+};
+DialogClock* DialogClock::current_ = nullptr;
+
+// Records when each child control window is created, with its control identifier.
+class ChildClock {
+ public:
+  ChildClock() {
+    current_ = this;
+    hook_ = SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId());
+  }
+  ~ChildClock() {
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  const std::vector<std::pair<int, int64_t>>& Created() const { return created_; }
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    if (current_ != nullptr && code == HCBT_CREATEWND) {
+      const CREATESTRUCTA* creation = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+      const int id = static_cast<int>(reinterpret_cast<UINT_PTR>(creation->hMenu));
+      // Only the main window's own children: controls create windows of their own too.
+      char parentClass[32] = {};
+      if ((creation->style & WS_CHILD) != 0 && creation->hwndParent != nullptr)
+        GetClassNameA(creation->hwndParent, parentClass, sizeof parentClass);
+      if (std::strcmp(parentClass, "CAppTvr") == 0) current_->created_.push_back({id, perf::Now()});
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static ChildClock* current_;
+  HHOOK hook_;
+  std::vector<std::pair<int, int64_t>> created_;
+};
+ChildClock* ChildClock::current_ = nullptr;
+
+class Bench {
+ public:
+  explicit Bench(int reps) : reps_(reps) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    folder_ = std::string(temp) + "tovarune-bench-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(folder_.c_str(), nullptr);
+    savePath_ = folder_ + "\\bench.SAV";
+    outPath_ = folder_ + "\\saved.SAV";
+    WriteBytes(savePath_, BenchImage());
+  }
+  ~Bench() {
+    CloseApp();
+    DeleteFileA(savePath_.c_str());
+    DeleteFileA(outPath_.c_str());
+    RemoveDirectoryA(folder_.c_str());
+    const std::string backup = ExeFolder() + "\\backup";
+    DeleteFileA((backup + "\\bench.SAV").c_str());
+    RemoveDirectoryA(backup.c_str());
+  }
+
+  void StartUp(int reps) {
+    std::vector<double> ms;
+    for (int i = -kWarmUp; i < reps; ++i) {
+      const int64_t start = perf::Now();
+      app_ = new CAppTvr;
+      app_->CreateMainWindow(GetModuleHandleA(nullptr), nullptr, kMainPlacement);
+      perf::PumpPending();
+      const int64_t ready = perf::Now();
+      CloseApp();
+      if (i >= 0) ms.push_back(perf::Milliseconds(ready - start));
+    }
+    perf::PrintRow("start-up, Tovarune (construct, create window, pump)", perf::Summarise(ms));
+  }
+
+  void UserActions() {
+    StandIns standIns;
+    if (!standIns.Complete()) {
+      perf::Print("stand-in dialogs could not be installed\n");
+      return;
+    }
+    standInOpenPath = savePath_;
+    standInSavePath = outPath_;
+    OpenApp();
+    Menu(kOpenSaveData);
+    if (!app_->Document().IsLoaded()) {
+      perf::Print("the bench file did not open\n");
+      return;
+    }
+    // The Max half of every pair is ticked, so each save runs twenty commands, among
+    // them the fills of the item bag and the eight equipment bags.
+    for (int row = 1; row < kSettingCount; row += 2) {
+      LVITEMA item{};
+      item.stateMask = LVIS_STATEIMAGEMASK;
+      item.state = INDEXTOSTATEIMAGEMASK(2);
+      SendMessageA(Control(kSettingsList), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+    }
+
+    int rep = 0;
+    Row("open, file to refreshed lists (dialogs stood in)", nullptr, [&] { Menu(kOpenSaveData); });
+    // Every open leaves the lists without a selection; the member rows run on one file.
+    Row("select a member (LBN_SELCHANGE)", nullptr, [&] { SelectListItem(kMemberList, rep++ % kMemberCount); });
+    Row("decide, member panel (BM_CLICK 5022)", [&] { SelectListItem(kMemberList, rep++ % kMemberCount); },
+        [&] { Click(kMemberDecide); });
+    Row("select a party value (LBN_SELCHANGE)", nullptr, [&] { SelectListItem(kValueList, rep++ % kValueCount); });
+    Row("decide, party value (BM_CLICK 5059)",
+        [&] {
+          SelectListItem(kValueList, rep++ % kValueCount);
+          SetWindowTextA(Control(kValueBox), std::to_string(rep * 7).c_str());
+        },
+        [&] { Click(kValueDecide); });
+    Row("save, 20 ticked commands + checksum + write (dialog stood in)", nullptr, [&] { Menu(kSave); });
+    CloseApp();
+  }
+
+  // Wine's real dialogs, answered by the responder of the GUI tests; few repetitions,
+  // since the dialogs themselves take most of the time.
+  void RealDialogs(int reps) {
+    OpenApp();
+    DialogClock clock;
+    ModalResponder responder;
+    std::vector<double> whole, own;
+    auto timed = [&](const std::function<void()>& act) {
+      clock.Clear();
+      const int64_t start = perf::Now();
+      act();
+      perf::PumpPending();
+      const int64_t end = perf::Now();
+      whole.push_back(perf::Milliseconds(end - start));
+      own.push_back(perf::Milliseconds(end - start) - clock.DialogMilliseconds(start, end));
+    };
+    for (int i = -2; i < reps; ++i) {
+      responder.ChooseFile(savePath_);
+      responder.Press(IDOK);  // "成功"
+      timed([&] { Menu(kOpenSaveData); });
+      if (i < 0) whole.clear(), own.clear();
+    }
+    perf::PrintRow("open with Wine's dialogs, whole command", perf::Summarise(whole));
+    perf::PrintRow("open with Wine's dialogs, less the time dialogs were open", perf::Summarise(own));
+    whole.clear();
+    own.clear();
+    for (int i = -2; i < reps; ++i) {
+      DeleteFileA(outPath_.c_str());  // no replace question
+      responder.ChooseFile(outPath_);
+      timed([&] { Menu(kSave); });
+      if (i < 0) whole.clear(), own.clear();
+    }
+    perf::PrintRow("save with Wine's dialog, whole command", perf::Summarise(whole));
+    perf::PrintRow("save with Wine's dialog, less the time the dialog was open", perf::Summarise(own));
+    if (responder.PendingAnswers() != 0) perf::Print("some scripted answers found no dialog\n");
+    CloseApp();
+  }
+
+  // Start-up by control: the time from each child window's creation to the next one's
+  // is that control's creation and filling. Then the time each editor of the member
+  // list takes to show a member.
+  void Breakdown(int reps) {
+    constexpr int kFirstId = 5016, kLastId = 5059;
+    std::vector<std::vector<double>> perControl(kLastId - kFirstId + 2);
+    std::vector<double> beforeFirst, afterLast;
+    for (int i = -2; i < reps; ++i) {
+      ChildClock clock;
+      const int64_t start = perf::Now();
+      OpenApp();
+      const int64_t end = perf::Now();
+      const auto& created = clock.Created();
+      if (i >= 0 && !created.empty()) {
+        beforeFirst.push_back(perf::Milliseconds(created.front().second - start));
+        for (size_t c = 0; c < created.size(); ++c) {
+          const int64_t next = c + 1 < created.size() ? created[c + 1].second : end;
+          const int id = created[c].first;
+          if (id >= kFirstId && id <= kLastId) perControl[id - kFirstId].push_back(perf::Milliseconds(next - created[c].second));
+        }
+      }
+      CloseApp();
+    }
+    perf::Print("start-up by control: median ms from its creation to the next control's (the last: to ready)\n");
+    perf::Print("  menus, font, before the first control: %.3f\n", perf::Median(beforeFirst));
+    for (int id = kFirstId; id <= kLastId; ++id)
+      perf::Print("  %d: %.3f\n", id, perf::Median(perControl[id - kFirstId]));
+
+    StandIns standIns;
+    standInOpenPath = savePath_;
+    OpenApp();
+    Menu(kOpenSaveData);
+    CLbMgrBase* members = nullptr;
+    for (size_t c = 0; c < app_->Components().ComponentCount(); ++c)
+      if (app_->Components().ComponentAt(c)->ControlId() == kMemberList)
+        members = dynamic_cast<CLbMgrBase*>(app_->Components().ComponentAt(c));
+    if (members == nullptr) return;
+    std::vector<std::vector<double>> perEditor(members->ComponentCount());
+    std::vector<double> pump;
+    for (int i = 0; i < reps * 10; ++i) {
+      SendMessageA(members->Handle(), LB_SETCURSEL, i % kMemberCount, 0);
+      CInfo* entry = members->SelectedEntry();
+      for (size_t e = 0; e < members->ComponentCount(); ++e) {
+        const int64_t start = perf::Now();
+        members->ComponentAt(e)->ShowRecord(app_->Document(), *entry);
+        perEditor[e].push_back(perf::Milliseconds(perf::Now() - start));
+      }
+      const int64_t start = perf::Now();
+      perf::PumpPending();
+      pump.push_back(perf::Milliseconds(perf::Now() - start));
+    }
+    perf::Print("showing a member by editor: median ms of ShowRecord\n");
+    for (size_t e = 0; e < members->ComponentCount(); ++e)
+      perf::Print("  %u: %.3f\n", members->ComponentAt(e)->ControlId(), perf::Median(perEditor[e]));
+    perf::Print("  the messages left behind (repaints): %.3f\n", perf::Median(pump));
+    CloseApp();
+  }
+
+ private:
+  // One table row: `reps` timed runs of `act` after ten unrecorded ones; `prepare`, when
+  // given, runs untimed before each.
+  void Row(const char* what, const std::function<void()>& prepare, const std::function<void()>& act) {
+    std::vector<double> ms;
+    for (int i = -kWarmUp; i < reps_; ++i) {
+      if (prepare) {
+        prepare();
+        perf::PumpPending();
+      }
+      const int64_t start = perf::Now();
+      act();
+      perf::PumpPending();
+      const int64_t end = perf::Now();
+      if (i >= 0) ms.push_back(perf::Milliseconds(end - start));
+    }
+    perf::PrintRow(what, perf::Summarise(ms));
+  }
+
+  void OpenApp() {
+    app_ = new CAppTvr;
+    app_->CreateMainWindow(GetModuleHandleA(nullptr), nullptr, kMainPlacement);
+    perf::PumpPending();
+  }
+  void CloseApp() {
+    if (app_ == nullptr) return;
+    if (app_->Handle() != nullptr) SendMessageA(app_->Handle(), WM_CLOSE, 0, 0);
+    perf::PumpPending();
+    delete app_;
+    app_ = nullptr;
+  }
+  HWND Control(int id) const { return GetDlgItem(app_->Handle(), id); }
+  void Menu(unsigned id) const { SendMessageA(app_->Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+  void Click(int id) const { SendMessageA(Control(id), BM_CLICK, 0, 0); }
+  // What a click on a list item does: the selection moves, the list tells its parent.
+  void SelectListItem(int id, int index) const {
+    SendMessageA(Control(id), LB_SETCURSEL, index, 0);
+    SendMessageA(app_->Handle(), WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(Control(id)));
+  }
+
+  int reps_;
+  CAppTvr* app_ = nullptr;
+  std::string folder_, savePath_, outPath_;
+};
+
+// --- Whole-process starts -----------------------------------------------------------
+
+struct StartTimes {
+  double launchToEntry = 0, entryToReady = 0, launchToReady = 0;
+};
+
+// Starts an instrumented child (--start-once) and reads the two counters it reports.
+bool StartInstrumented(const std::string& exe, StartTimes& times) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE readEnd = nullptr, writeEnd = nullptr;
+  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return false;
+  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = writeEnd;
+  startup.hStdError = writeEnd;
+  startup.hStdInput = nullptr;
+  std::string command = "\"" + exe + "\" --start-once";
+  PROCESS_INFORMATION process{};
+  const int64_t launch = perf::Now();
+  const BOOL started = CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, TRUE, 0, nullptr,
+                                      FolderOf(exe).c_str(), &startup, &process);
+  CloseHandle(writeEnd);
+  std::string output;
+  char chunk[256];
+  DWORD got = 0;
+  while (started && ReadFile(readEnd, chunk, sizeof chunk, &got, nullptr) && got > 0) output.append(chunk, got);
+  CloseHandle(readEnd);
+  if (!started) return false;
+  WaitForSingleObject(process.hProcess, 30000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  long long entry = 0, ready = 0;
+  const size_t at = output.find("start ");
+  if (at == std::string::npos || std::sscanf(output.c_str() + at, "start %lld %lld", &entry, &ready) != 2) return false;
+  times.launchToEntry = perf::Milliseconds(entry - launch);
+  times.entryToReady = perf::Milliseconds(ready - entry);
+  times.launchToReady = perf::Milliseconds(ready - launch);
+  return true;
+}
+
+struct WindowSearch {
+  DWORD process;
+  const char* windowClass;
+  HWND found;
+};
+
+BOOL CALLBACK FindProcessWindow(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (owner != search->process || std::strcmp(name, search->windowClass) != 0 || !IsWindowVisible(window)) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// Starts an unchanged program and waits until its main window exists and its thread
+// waits for input with nothing left to do (WaitForInputIdle); then closes it.
+bool StartUntilIdle(const std::string& exe, const char* windowClass, double& launchToIdle) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  std::string command = "\"" + exe + "\"";
+  PROCESS_INFORMATION process{};
+  const int64_t launch = perf::Now();
+  if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, FolderOf(exe).c_str(), &startup,
+                      &process))
+    return false;
+  WindowSearch search{process.dwProcessId, windowClass, nullptr};
+  // Idle alone could come before the window exists; the window alone before it is drawn.
+  for (int tries = 0; tries < 30000 && search.found == nullptr; ++tries) {
+    WaitForInputIdle(process.hProcess, 30000);
+    EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr) Sleep(0);
+  }
+  WaitForInputIdle(process.hProcess, 30000);
+  const int64_t idle = perf::Now();
+  if (search.found != nullptr) PostMessageA(search.found, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  launchToIdle = perf::Milliseconds(idle - launch);
+  return search.found != nullptr;
+}
+
+void ProcessStarts(int runs) {
+  const std::string folder = ExeFolder();
+  const std::string empty = folder + "\\tovarune_empty_window.exe";
+  const std::string bench = folder + "\\tovarune_gui_bench.exe";
+  const std::string program = folder + "\\Tovarune.exe";
+  std::vector<double> emptyEntry, emptyOwn, emptyWhole, benchEntry, benchOwn, benchWhole, emptyIdle, programIdle;
+  int failures = 0;
+  for (int i = -1; i < runs; ++i) {  // one unrecorded round: the first start loads files
+    StartTimes e, b;
+    double ei = 0, pi = 0;
+    const bool ok = StartInstrumented(empty, e) && StartInstrumented(bench, b) &&
+                    StartUntilIdle(empty, "EmptyWindow", ei) && StartUntilIdle(program, "CAppTvr", pi);
+    if (!ok) {
+      ++failures;
+      continue;
+    }
+    if (i < 0) continue;
+    emptyEntry.push_back(e.launchToEntry);
+    emptyOwn.push_back(e.entryToReady);
+    emptyWhole.push_back(e.launchToReady);
+    benchEntry.push_back(b.launchToEntry);
+    benchOwn.push_back(b.entryToReady);
+    benchWhole.push_back(b.launchToReady);
+    emptyIdle.push_back(ei);
+    programIdle.push_back(pi);
+  }
+  perf::PrintRow("process, empty window: launch to entry", perf::Summarise(emptyEntry));
+  perf::PrintRow("process, empty window: entry to usable window", perf::Summarise(emptyOwn));
+  perf::PrintRow("process, empty window: launch to usable window", perf::Summarise(emptyWhole));
+  perf::PrintRow("process, Tovarune start-up: launch to entry", perf::Summarise(benchEntry));
+  perf::PrintRow("process, Tovarune start-up: entry to usable window", perf::Summarise(benchOwn));
+  perf::PrintRow("process, Tovarune start-up: launch to usable window", perf::Summarise(benchWhole));
+  perf::PrintRow("process, empty window exe: launch to input idle", perf::Summarise(emptyIdle));
+  perf::PrintRow("process, Tovarune.exe: launch to input idle", perf::Summarise(programIdle));
+  if (failures != 0) perf::Print("%d rounds of process starts failed\n", failures);
+}
+
+int OptionValue(const char* name, int fallback) {
+  for (int i = 1; i + 1 < __argc; ++i)
+    if (std::strcmp(__argv[i], name) == 0) return std::atoi(__argv[i + 1]);
+  return fallback;
+}
+
+bool HasOption(const char* name) {
+  for (int i = 1; i < __argc; ++i)
+    if (std::strcmp(__argv[i], name) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  const int64_t entry = perf::Now();
+  if (HasOption("--process-starts")) {
+    ProcessStarts(OptionValue("--process-starts", 20));
+    return 0;
+  }
+
+  // What Tovarune's WinMain does, up to a usable window.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&controls);
+  if (HasOption("--start-once")) {
+    CAppTvr app;
+    if (app.CreateMainWindow(instance, nullptr, kMainPlacement) != 0) return 1;
+    perf::PumpPending();
+    perf::ReportStart(entry, perf::Now());
+    PostMessageA(app.Handle(), WM_CLOSE, 0, 0);
+    CAppBase::RunMessageLoop();
+    return 0;
+  }
+
+  Bench bench(OptionValue("--reps", 1000));
+  if (HasOption("--breakdown")) {
+    bench.Breakdown(OptionValue("--breakdown", 10));
+    return 0;
+  }
+  perf::PrintTableHeader();
+  bench.StartUp(OptionValue("--startup-reps", 300));
+  bench.UserActions();
+  bench.RealDialogs(OptionValue("--dialog-reps", 30));
+  return 0;
+}
