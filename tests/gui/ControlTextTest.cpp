@@ -1,6 +1,7 @@
 // GetControlText on real controls, and FormatUnsigned.
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,10 @@
 // The main window's children as the user gets them: every control's class, text, place,
 // styles and font, the managers each one belongs to, and a layout that stays put when
 // the window changes size.
-#include <gtest/gtest.h>
 #include <windows.h>
+
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <iterator>
 #include <string>
@@ -38,6 +39,7 @@ struct Kind {
 };
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+// clang-format off
 const Kind kLabel{"STATIC", kChild, SS_TYPEMASK, SS_LEFT, 0, 0, 0};
 const Kind kGroupBox{"BUTTON", kChild, BS_TYPEMASK, BS_GROUPBOX, 0, 0, 0};
 const Kind kButton{"BUTTON", kChild, BS_TYPEMASK, BS_PUSHBUTTON, 0, 0, 0};
@@ -46,8 +48,8 @@ const Kind kEdit{"EDIT", kChild | WS_BORDER, 0, 0, ES_MULTILINE, 0, WS_BORDER};
 const Kind kCombo{"COMBOBOX", kChild | WS_VSCROLL, 0x3, CBS_DROPDOWNLIST, CBS_SORT, 0, WS_VSCROLL};
 const Kind kList{"LISTBOX", kChild | WS_VSCROLL | WS_BORDER | LBS_NOTIFY, 0, 0,
                  LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL, WS_EX_CLIENTEDGE, WS_VSCROLL};
-const Kind kListView{"SysListView32", kChild | WS_VSCROLL, LVS_TYPEMASK, LVS_REPORT, 0, WS_EX_CLIENTEDGE,
-                     WS_VSCROLL};
+const Kind kListView{"SysListView32", kChild | WS_VSCROLL, LVS_TYPEMASK, LVS_REPORT, 0, WS_EX_CLIENTEDGE, WS_VSCROLL};
+// clang-format on
 
 template <typename T>
 bool Is(CCompBase* component) {
@@ -290,9 +292,9 @@ TEST_F(Layout, ManagersListTheirComponentsInOrder) {
 
   auto* members = dynamic_cast<CLbMgrBase*>(App().Components().FindById(5017));
   ASSERT_NE(members, nullptr);
-  EXPECT_EQ(MemberIds(*members), (std::vector<uint32_t>{5023, 5024, 5025, 5026, 5027, 5028, 5029, 5030, 5032,
-                                                        5033, 5034, 5035, 5036, 5037, 5038, 5039, 5048, 5049,
-                                                        5050, 5051, 5052, 5053, 5054}));
+  EXPECT_EQ(MemberIds(*members),
+            (std::vector<uint32_t>{5023, 5024, 5025, 5026, 5027, 5028, 5029, 5030, 5032, 5033, 5034, 5035,
+                                   5036, 5037, 5038, 5039, 5048, 5049, 5050, 5051, 5052, 5053, 5054}));
 
   auto* values = dynamic_cast<CLbMgrBase*>(App().Components().FindById(5056));
   ASSERT_NE(values, nullptr);

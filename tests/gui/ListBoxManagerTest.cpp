@@ -2,8 +2,9 @@
 // routes WM_COMMAND by control identifier as the main window does, a list of three
 // records drives two recording editors, and every action arrives as the control's own
 // notification (a mouse click on an item, BM_CLICK on a button).
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -281,7 +282,8 @@ TEST_F(ListBoxManager, WithoutFileSelectionOrEntryNothingHappens) {
         break;
     }
     const int selected = Selection();
-    SendMessageA(parent_, WM_COMMAND, MAKEWPARAM(kList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(Window(kList)));
+    SendMessageA(parent_, WM_COMMAND, MAKEWPARAM(kList, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(Window(kList)));
     for (int button : {kDecide, kMin, kMax, kCopy, kPaste}) Click(button);
     EXPECT_EQ(calls, Calls{});
     EXPECT_EQ(list_->CopiedEntry(), nullptr);
