@@ -42,12 +42,12 @@
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
-#define FUZZ_CHECK(condition)                                                          \
-  do {                                                                                 \
-    if (!(condition)) {                                                                \
+#define FUZZ_CHECK(condition)                                                            \
+  do {                                                                                   \
+    if (!(condition)) {                                                                  \
       std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                                    \
-    }                                                                                  \
+      std::abort();                                                                      \
+    }                                                                                    \
   } while (0)
 
 // The checks below walk whole areas byte by byte; left out of the coverage feedback, they
@@ -168,11 +168,15 @@ void ExpectInvariants(const CSaveData& doc, const Bytes& adopted) {
 
 uint32_t PickOffset(Script& script, const CSaveData& doc) {
   switch (script.Byte() % 5) {
-    case 0: return script.Little(4);
-    case 1: return script.Little(2);                      // inside the two areas
-    case 2: return 0xFFFFFFFFu - script.Byte();           // offsets that wrap a position
-    case 3: return savemap::MemberBase(script.Byte() % 16) + script.Little(2) % 600;
-    default:                                              // just before the end of the file
+    case 0:
+      return script.Little(4);
+    case 1:
+      return script.Little(2);  // inside the two areas
+    case 2:
+      return 0xFFFFFFFFu - script.Byte();  // offsets that wrap a position
+    case 3:
+      return savemap::MemberBase(script.Byte() % 16) + script.Little(2) % 600;
+    default:  // just before the end of the file
       return static_cast<uint32_t>(int64_t{doc.FileSize()} - Origin(doc) - script.Byte() % 8);
   }
 }
@@ -248,8 +252,9 @@ void CopyAreaChecked(CSaveData& doc, unsigned command) {
   if (!doc.IsLoaded()) return;
   const int64_t origin = Origin(doc);
   const int64_t target = int64_t{doc.HeaderOffset()} + doc.AreaBaseForCommand(command);
-  ExpectOnly(before, doc, {{origin + savemap::kChecksum, origin + savemap::kChecksum + 4},
-                           {target, target + savemap::kAreaLength}});
+  ExpectOnly(before, doc,
+             {{origin + savemap::kChecksum, origin + savemap::kChecksum + 4},
+              {target, target + savemap::kAreaLength}});
   // The target area never overlaps the open area's checksummed range, so the stored sum
   // still matches after the copy.
   if (doc.ChecksumRangeFits()) FUZZ_CHECK(doc.ReadValue(savemap::kChecksum, 4) == ExpectedChecksum(doc));
@@ -402,10 +407,17 @@ NOT_FED_BACK Bytes MakeFile(uint8_t mode, uint16_t sizeField, const uint8_t* bod
   Bytes file(body, body + bodySize);
   size_t size = bodySize;
   switch ((mode >> 3) & 3) {
-    case 1: size = placement + savemap::kAreaLength; break;
-    case 2: size = placement + 2 * savemap::kAreaLength; break;
-    case 3: size = placement + sizeField; break;
-    default: break;
+    case 1:
+      size = placement + savemap::kAreaLength;
+      break;
+    case 2:
+      size = placement + 2 * savemap::kAreaLength;
+      break;
+    case 3:
+      size = placement + sizeField;
+      break;
+    default:
+      break;
   }
   const int fill = (mode >> 5) & 3;
   const size_t original = file.size();
