@@ -38,8 +38,8 @@ struct EmptyWindow {
     windowClass.hbrBackground = brush;
     windowClass.lpszClassName = kClassName;
     if (RegisterClassA(&windowClass) == 0) return false;
-    window = CreateWindowExA(0, kClassName, "Empty", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                             745, 557, nullptr, nullptr, instance, nullptr);
+    window = CreateWindowExA(0, kClassName, "Empty", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
+                             CW_USEDEFAULT, 745, 557, nullptr, nullptr, instance, nullptr);
     return window != nullptr;
   }
 

@@ -20,6 +20,7 @@
 // dialogs, and give both the whole command and the command less the time its dialog
 // windows were open.
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <cstdlib>
@@ -93,9 +94,11 @@ void* PatchImport(const char* dll, const char* function, void* replacement) {
   auto* base = reinterpret_cast<unsigned char*>(GetModuleHandleA(nullptr));
   auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
   const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name != 0; ++d) {
+  for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name != 0;
+       ++d) {
     if (lstrcmpiA(reinterpret_cast<char*>(base + d->Name), dll) != 0) continue;
-    auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + (d->OriginalFirstThunk ? d->OriginalFirstThunk : d->FirstThunk));
+    auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(
+        base + (d->OriginalFirstThunk ? d->OriginalFirstThunk : d->FirstThunk));
     auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
     for (; names->u1.AddressOfData != 0; ++names, ++slots) {
       if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
@@ -305,11 +308,15 @@ class Bench {
     int rep = 0;
     Row("open, file to refreshed lists (dialogs stood in)", nullptr, [&] { Menu(kOpenSaveData); });
     // Every open leaves the lists without a selection; the member rows run on one file.
-    Row("select a member (LBN_SELCHANGE)", nullptr, [&] { SelectListItem(kMemberList, rep++ % kMemberCount); });
-    Row("decide, member panel (BM_CLICK 5022)", [&] { SelectListItem(kMemberList, rep++ % kMemberCount); },
+    Row("select a member (LBN_SELCHANGE)", nullptr,
+        [&] { SelectListItem(kMemberList, rep++ % kMemberCount); });
+    Row(
+        "decide, member panel (BM_CLICK 5022)", [&] { SelectListItem(kMemberList, rep++ % kMemberCount); },
         [&] { Click(kMemberDecide); });
-    Row("select a party value (LBN_SELCHANGE)", nullptr, [&] { SelectListItem(kValueList, rep++ % kValueCount); });
-    Row("decide, party value (BM_CLICK 5059)",
+    Row("select a party value (LBN_SELCHANGE)", nullptr,
+        [&] { SelectListItem(kValueList, rep++ % kValueCount); });
+    Row(
+        "decide, party value (BM_CLICK 5059)",
         [&] {
           SelectListItem(kValueList, rep++ % kValueCount);
           SetWindowTextA(Control(kValueBox), std::to_string(rep * 7).c_str());
@@ -375,12 +382,14 @@ class Bench {
         for (size_t c = 0; c < created.size(); ++c) {
           const int64_t next = c + 1 < created.size() ? created[c + 1].second : end;
           const int id = created[c].first;
-          if (id >= kFirstId && id <= kLastId) perControl[id - kFirstId].push_back(perf::Milliseconds(next - created[c].second));
+          if (id >= kFirstId && id <= kLastId)
+            perControl[id - kFirstId].push_back(perf::Milliseconds(next - created[c].second));
         }
       }
       CloseApp();
     }
-    perf::Print("start-up by control: median ms from its creation to the next control's (the last: to ready)\n");
+    perf::Print(
+        "start-up by control: median ms from its creation to the next control's (the last: to ready)\n");
     perf::Print("  menus, font, before the first control: %.3f\n", perf::Median(beforeFirst));
     for (int id = kFirstId; id <= kLastId; ++id)
       perf::Print("  %d: %.3f\n", id, perf::Median(perControl[id - kFirstId]));
@@ -452,7 +461,8 @@ class Bench {
   // What a click on a list item does: the selection moves, the list tells its parent.
   void SelectListItem(int id, int index) const {
     SendMessageA(Control(id), LB_SETCURSEL, index, 0);
-    SendMessageA(app_->Handle(), WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(Control(id)));
+    SendMessageA(app_->Handle(), WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(Control(id)));
   }
 
   int reps_;
@@ -487,7 +497,8 @@ bool StartInstrumented(const std::string& exe, StartTimes& times) {
   std::string output;
   char chunk[256];
   DWORD got = 0;
-  while (started && ReadFile(readEnd, chunk, sizeof chunk, &got, nullptr) && got > 0) output.append(chunk, got);
+  while (started && ReadFile(readEnd, chunk, sizeof chunk, &got, nullptr) && got > 0)
+    output.append(chunk, got);
   CloseHandle(readEnd);
   if (!started) return false;
   WaitForSingleObject(process.hProcess, 30000);
@@ -495,7 +506,8 @@ bool StartInstrumented(const std::string& exe, StartTimes& times) {
   CloseHandle(process.hProcess);
   long long entry = 0, ready = 0;
   const size_t at = output.find("start ");
-  if (at == std::string::npos || std::sscanf(output.c_str() + at, "start %lld %lld", &entry, &ready) != 2) return false;
+  if (at == std::string::npos || std::sscanf(output.c_str() + at, "start %lld %lld", &entry, &ready) != 2)
+    return false;
   times.launchToEntry = perf::Milliseconds(entry - launch);
   times.entryToReady = perf::Milliseconds(ready - entry);
   times.launchToReady = perf::Milliseconds(ready - launch);
@@ -514,7 +526,8 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM param) {
   GetWindowThreadProcessId(window, &owner);
   char name[64] = {};
   GetClassNameA(window, name, sizeof name);
-  if (owner != search->process || std::strcmp(name, search->windowClass) != 0 || !IsWindowVisible(window)) return TRUE;
+  if (owner != search->process || std::strcmp(name, search->windowClass) != 0 || !IsWindowVisible(window))
+    return TRUE;
   search->found = window;
   return FALSE;
 }
@@ -527,8 +540,8 @@ bool StartUntilIdle(const std::string& exe, const char* windowClass, double& lau
   std::string command = "\"" + exe + "\"";
   PROCESS_INFORMATION process{};
   const int64_t launch = perf::Now();
-  if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, FolderOf(exe).c_str(), &startup,
-                      &process))
+  if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, FolderOf(exe).c_str(),
+                      &startup, &process))
     return false;
   WindowSearch search{process.dwProcessId, windowClass, nullptr};
   // Idle alone could come before the window exists; the window alone before it is drawn.
@@ -552,7 +565,8 @@ void ProcessStarts(int runs) {
   const std::string empty = folder + "\\tovarune_empty_window.exe";
   const std::string bench = folder + "\\tovarune_gui_bench.exe";
   const std::string program = folder + "\\Tovarune.exe";
-  std::vector<double> emptyEntry, emptyOwn, emptyWhole, benchEntry, benchOwn, benchWhole, emptyIdle, programIdle;
+  std::vector<double> emptyEntry, emptyOwn, emptyWhole, benchEntry, benchOwn, benchWhole, emptyIdle,
+      programIdle;
   int failures = 0;
   for (int i = -1; i < runs; ++i) {  // one unrecorded round: the first start loads files
     StartTimes e, b;

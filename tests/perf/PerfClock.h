@@ -79,8 +79,8 @@ inline void PrintTableHeader() {
 }
 
 inline void PrintRow(const char* what, const Summary& s) {
-  Print("| %s | %u | %.3f | %.3f | %.3f | %.3f | %.3f |\n", what, static_cast<unsigned>(s.count), s.median, s.p95,
-        s.max, s.firstMedian, s.lastMedian);
+  Print("| %s | %u | %.3f | %.3f | %.3f | %.3f | %.3f |\n", what, static_cast<unsigned>(s.count), s.median,
+        s.p95, s.max, s.firstMedian, s.lastMedian);
 }
 
 // What a started process reports on its standard output: the counter at its entry and

@@ -36,6 +36,12 @@ class ModalResponder {
   const std::vector<SeenBox>& Seen() const { return seen_; }
   const SeenBox& Last() const { return seen_.back(); }
   void ClearSeen() { seen_.clear(); }
+  // Forgets the boxes seen and the windows already answered, so that a test that opens
+  // hundreds of them does not keep a growing record (their handles are gone by then).
+  void ForgetAnswered() {
+    seen_.clear();
+    handled_.clear();
+  }
   size_t PendingAnswers() const { return answers_.size(); }
 
  private:
