@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/CharacterPanel.h"
+#include "support/MemberPanel.h"
 
 namespace gui {
 namespace {
@@ -11,9 +11,11 @@ struct Slot {
   int control;
   uint32_t offset;
 };
-constexpr Slot kWeapon{panel::kWeapon, 366}, kShield{panel::kShield, 368}, kHead{panel::kHead, 364},
-    kClothes{panel::kClothes, 352}, kHand{panel::kHand, 360}, kPants{panel::kPants, 354},
-    kShoes{panel::kShoes, 362}, kAccessory{panel::kAccessory, 370};
+namespace member = savemap::member;
+constexpr Slot kWeapon{ids::kWeapon, member::kWeapon}, kShield{ids::kShield, member::kShield},
+    kHead{ids::kHead, member::kHead}, kClothes{ids::kClothes, member::kClothes},
+    kHand{ids::kHand, member::kHand}, kPants{ids::kPants, member::kPants},
+    kShoes{ids::kShoes, member::kShoes}, kAccessory{ids::kAccessory, member::kAccessory};
 
 void PutValue(std::vector<unsigned char>& bytes, uint32_t k, uint32_t offset, uint32_t value, int width) {
   for (int i = 0; i < width; ++i)
@@ -92,8 +94,8 @@ TEST_F(Equipment, DecideWritesThePickedItemIntoTheSelectedMemberOnly) {
   OpenMembers(bytes, 2);
 
   SelectMember(1);
-  PickComboItem(Control(panel::kShoes), "ハイヒール");
-  PickComboItem(Control(panel::kClothes), "そうびなし");
+  PickComboItem(Control(ids::kShoes), "ハイヒール");
+  PickComboItem(Control(ids::kClothes), "そうびなし");
   Decide();
   EXPECT_EQ(MemberValue(1, kShoes.offset, 2), 17408u);
   EXPECT_EQ(MemberValue(1, kClothes.offset, 2), 65535u);
@@ -103,10 +105,10 @@ TEST_F(Equipment, DecideWritesThePickedItemIntoTheSelectedMemberOnly) {
 
   // Nothing is written before "決定": a fresh selection shows the document again.
   SelectMember(0);
-  PickComboItem(Control(panel::kShoes), "ハイヒール");
+  PickComboItem(Control(ids::kShoes), "ハイヒール");
   SelectMember(1);
   SelectMember(0);
-  EXPECT_EQ(ComboSelection(Control(panel::kShoes)), "戦士のブーツ");
+  EXPECT_EQ(ComboSelection(Control(ids::kShoes)), "戦士のブーツ");
   EXPECT_EQ(MemberValue(0, kShoes.offset, 2), 17100u);
 }
 

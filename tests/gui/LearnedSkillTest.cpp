@@ -1,28 +1,19 @@
-#include <gtest/gtest.h>
 #include <windows.h>
 // commctrl.h needs windows.h before it.
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
-#include "support/CharacterPanel.h"
-#include "support/ListViewInput.h"
+#include "support/MemberPanel.h"
 
 namespace gui {
 namespace {
 
-constexpr uint32_t kField = 282;
-constexpr uint32_t kFieldBytes = 38;
+constexpr uint32_t kField = savemap::member::kLearnedSkills;
+constexpr uint32_t kFieldBytes = savemap::member::kLearnedSkillBytes;
 
 class LearnedSkills : public MemberPanelTest {
  protected:
-  HWND List() const { return Control(panel::kSkills); }
-  std::string RowText(int row) const {
-    char text[128] = {};
-    LVITEMA item{};
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    SendMessageA(List(), LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-    return text;
-  }
+  HWND List() const { return Control(ids::kSkillList); }
   std::vector<int> TickedRows() const {
     std::vector<int> rows;
     for (int row = 0; row < 304; ++row)
@@ -48,22 +39,18 @@ TEST_F(LearnedSkills, OffersOneUntickedRowPerFlag) {
   EXPECT_EQ(extended & (LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT),
             DWORD{LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT});
 
-  char header[64] = {};
-  LVCOLUMNA column{};
-  column.mask = LVCF_TEXT | LVCF_WIDTH;
-  column.pszText = header;
-  column.cchTextMax = sizeof header;
-  ASSERT_TRUE(SendMessageA(list, LVM_GETCOLUMNA, 0, reinterpret_cast<LPARAM>(&column)));
-  EXPECT_STREQ(header, "スキル / 特技");
+  const auto column = ColumnOf(list, 0);
+  ASSERT_TRUE(column.has_value());
+  EXPECT_EQ(column->header, "スキル / 特技");
   // 250 pixels less the client edge on both sides, less room for the scroll bar.
-  EXPECT_EQ(column.cx, 250 - 4 - 17);
-  EXPECT_FALSE(SendMessageA(list, LVM_GETCOLUMNA, 1, reinterpret_cast<LPARAM>(&column)));
+  EXPECT_EQ(column->width, 250 - 4 - 17);
+  EXPECT_FALSE(ColumnOf(list, 1).has_value());
 
   const struct {
     int row;
     const char* text;
   } names[] = {{0, "不明000"}, {16, "不明016"}, {17, "ポイズンダガー "}, {18, "不明018"}, {303, "不明303"}};
-  for (const auto& name : names) EXPECT_EQ(RowText(name.row), name.text) << name.row;
+  for (const auto& name : names) EXPECT_EQ(CellText(list, name.row), name.text) << name.row;
   for (int row = 0; row < 304; ++row) ASSERT_EQ(StateImage(list, row), 1u) << row;
 }
 
@@ -152,9 +139,9 @@ TEST_F(LearnedSkills, CopyPasteDecideCarriesEveryFlagToAnotherMember) {
   OpenMembers(bytes, 2);
 
   SelectMember(0);
-  Click(panel::kCopy);
+  Click(ids::kCopy);
   SelectMember(1);
-  Click(panel::kPaste);
+  Click(ids::kPaste);
   EXPECT_EQ(FieldOf(1), target);  // pasting only shows
   Decide();
   EXPECT_EQ(FieldOf(1), source);

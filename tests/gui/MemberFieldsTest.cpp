@@ -3,22 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "savedata/Crc32.h"
-#include "support/CharacterPanel.h"
-#include "support/ListViewInput.h"
+#include "support/MemberPanel.h"
 
 namespace gui {
 namespace {
+
+using namespace savemap::member;
 
 class MemberFields : public MemberPanelTest {};
 
 // Member offsets of every byte these editors write.
 std::vector<uint32_t> EditedOffsets() {
   std::vector<uint32_t> offsets;
-  for (uint32_t o = 282; o < 320; ++o) offsets.push_back(o);  // learned skills
-  for (uint32_t o = 352; o < 356; ++o) offsets.push_back(o);  // clothes, pants
-  for (uint32_t o : {356u, 358u}) offsets.push_back(o);       // face, hair style
-  for (uint32_t o = 360; o < 374; ++o) offsets.push_back(o);  // hand .. accessory, skin and eyes, hair colour
-  for (uint32_t o = 376; o < 380; ++o) offsets.push_back(o);  // body width, height
+  for (uint32_t o = kLearnedSkills; o < kLearnedSkills + kLearnedSkillBytes; ++o) offsets.push_back(o);
+  for (uint32_t o = kClothes; o < kPants + 2; ++o) offsets.push_back(o);
+  for (uint32_t o : {kFace, kHairStyle}) offsets.push_back(o);
+  for (uint32_t o = kHand; o <= kHairColour; ++o) offsets.push_back(o);  // hand .. accessory, skin and eyes
+  for (uint32_t o = kBodyWidth; o < kBodyHeight + 2; ++o) offsets.push_back(o);
   return offsets;
 }
 
@@ -29,27 +30,27 @@ void PutShowableMember(std::vector<unsigned char>& bytes, uint32_t k, bool femal
     bytes[base + offset] = static_cast<unsigned char>(value);
     bytes[base + offset + 1] = static_cast<unsigned char>(value >> 8);
   };
-  put16(366, 19050);  // くだものナイフ
-  put16(368, 65535);
-  put16(364, 12400);                         // 戦士のかぶと
-  put16(352, 13000);                         // 戦士のよろい
-  put16(360, 15000);                         // 戦士のグローブ
-  put16(354, 16200);                         // 戦士のズボン
-  put16(362, 17100);                         // 戦士のブーツ
-  put16(370, 18000);                         // ちからのゆびわ
-  bytes[base + 356] = 65;                    // face タイプ6
-  bytes[base + 358] = 48;                    // hair style タイプ9
-  bytes[base + 372] = female ? 0x47 : 0x46;  // eye タイプ5, skin タイプ4
-  bytes[base + 373] = 0xA2;                  // hair colour タイプ3
-  put16(376, 1234);
-  put16(378, 65535);
+  put16(kWeapon, 19050);  // くだものナイフ
+  put16(kShield, 65535);
+  put16(kHead, 12400);                             // 戦士のかぶと
+  put16(kClothes, 13000);                          // 戦士のよろい
+  put16(kHand, 15000);                             // 戦士のグローブ
+  put16(kPants, 16200);                            // 戦士のズボン
+  put16(kShoes, 17100);                            // 戦士のブーツ
+  put16(kAccessory, 18000);                        // ちからのゆびわ
+  bytes[base + kFace] = 65;                        // タイプ6
+  bytes[base + kHairStyle] = 48;                   // タイプ9
+  bytes[base + kSkinEyes] = female ? 0x47 : 0x46;  // eye タイプ5, skin タイプ4
+  bytes[base + kHairColour] = 0xA2;                // タイプ3
+  put16(kBodyWidth, 1234);
+  put16(kBodyHeight, 65535);
   PutMember(bytes, k, "Z" + std::to_string(k), female);
 }
 
 TEST_F(MemberFields, ARecordCutOffByTheFileEndReadsZeroAndIsNotWritten) {
   // The file ends where member 1's equipment would begin: its name is inside, every
   // field of these editors outside.
-  const uint32_t size = static_cast<uint32_t>(MemberPosition(0, 0, 1)) + 352;
+  const uint32_t size = static_cast<uint32_t>(MemberPosition(0, 0, 1)) + kClothes;
   auto bytes = SaveImage(0, size);
   PutShowableMember(bytes, 0, true);
   PutMember(bytes, 1, "Cut", false);
@@ -57,20 +58,20 @@ TEST_F(MemberFields, ARecordCutOffByTheFileEndReadsZeroAndIsNotWritten) {
 
   SelectMember(0);  // shows values, so what follows must come from member 1
   SelectMember(1);
-  for (int slot = panel::kWeapon; slot <= panel::kAccessory; ++slot)
+  for (int slot = ids::kWeapon; slot <= ids::kAccessory; ++slot)
     EXPECT_EQ(ComboSelection(Control(slot)), "そうびなし") << slot;
-  EXPECT_EQ(WindowText(Control(panel::kBodyWidth)), "0");
-  EXPECT_EQ(WindowText(Control(panel::kBodyHeight)), "0");
-  EXPECT_EQ(ComboSelection(Control(panel::kHairStyle)), "不明");
-  EXPECT_EQ(ComboSelection(Control(panel::kHairColour)), "不明");
-  EXPECT_EQ(ComboSelection(Control(panel::kFace)), "不明");
-  EXPECT_EQ(ComboSelection(Control(panel::kSkin)), "タイプ1");  // value 0 of a male member
-  EXPECT_EQ(ComboSelection(Control(panel::kEye)), "タイプ1");
+  EXPECT_EQ(WindowText(Control(ids::kBodyWidth)), "0");
+  EXPECT_EQ(WindowText(Control(ids::kBodyHeight)), "0");
+  EXPECT_EQ(ComboSelection(Control(ids::kHairStyle)), "不明");
+  EXPECT_EQ(ComboSelection(Control(ids::kHairColour)), "不明");
+  EXPECT_EQ(ComboSelection(Control(ids::kFace)), "不明");
+  EXPECT_EQ(ComboSelection(Control(ids::kSkin)), "タイプ1");  // value 0 of a male member
+  EXPECT_EQ(ComboSelection(Control(ids::kEye)), "タイプ1");
 
-  PickComboItem(Control(panel::kWeapon), "ブロンズナイフ");
-  PickComboItem(Control(panel::kSkin), "タイプ5");
-  PickComboItem(Control(panel::kFace), "タイプ2");
-  TypeText(Control(panel::kBodyWidth), "77");
+  PickComboItem(Control(ids::kWeapon), "ブロンズナイフ");
+  PickComboItem(Control(ids::kSkin), "タイプ5");
+  PickComboItem(Control(ids::kFace), "タイプ2");
+  TypeText(Control(ids::kBodyWidth), "77");
   Decide();
   const std::string out = TempPath("cut.SAV");
   SaveAs(out);
@@ -78,7 +79,7 @@ TEST_F(MemberFields, ARecordCutOffByTheFileEndReadsZeroAndIsNotWritten) {
   ASSERT_EQ(saved.size(), size);
   // From the learned skills on, member 1's record inside the file is the unchanged
   // flags, the unchanged name and bytes that no editor writes.
-  const size_t tail = MemberPosition(0, 0, 1) + 282;
+  const size_t tail = MemberPosition(0, 0, 1) + kLearnedSkills;
   EXPECT_TRUE(std::equal(saved.begin() + tail, saved.end(), bytes.begin() + tail));
 }
 
@@ -115,12 +116,12 @@ TEST_F(MemberFields, SavingAfterEditsChangesExactlyTheEditedBytes) {
 
   Open(path);
   SelectMember(1);
-  PickComboItem(Control(panel::kWeapon), "ブロンズナイフ");  // 19051
-  PickComboItem(Control(panel::kAccessory), "そうびなし");
-  ClickTickBox(Control(panel::kSkills), 9);        // +283, mask 0x40
-  PickComboItem(Control(panel::kEye), "タイプ2");  // high bits of 372
-  PickComboItem(Control(panel::kHairColour), "タイプ10");
-  TypeText(Control(panel::kBodyHeight), "300");
+  PickComboItem(Control(ids::kWeapon), "ブロンズナイフ");  // 19051
+  PickComboItem(Control(ids::kAccessory), "そうびなし");
+  ClickTickBox(Control(ids::kSkillList), 9);     // byte 1 of the learned skills, mask 0x40
+  PickComboItem(Control(ids::kEye), "タイプ2");  // high bits of 372
+  PickComboItem(Control(ids::kHairColour), "タイプ10");
+  TypeText(Control(ids::kBodyHeight), "300");
   Decide();
   const std::string edited = TempPath("edited.SAV");
   SaveAs(edited);
@@ -130,17 +131,17 @@ TEST_F(MemberFields, SavingAfterEditsChangesExactlyTheEditedBytes) {
   ASSERT_EQ(before.size(), bytes.size());
   ASSERT_EQ(after.size(), bytes.size());
   const size_t base = MemberPosition(0, 0, 1);
-  const unsigned char skill = before[base + 283];
+  const unsigned char skill = before[base + kLearnedSkills + 1];
   const std::vector<std::pair<size_t, unsigned char>> expected = {
-      {base + 283, static_cast<unsigned char>(skill ^ 0x40)},
-      {base + 366, 0x6B},
-      {base + 367, 0x4A},  // 19051
-      {base + 370, 0xFF},
-      {base + 371, 0xFF},
-      {base + 372, 0x17},  // eye タイプ2, skin タイプ4 female
-      {base + 373, 0xA9},
-      {base + 378, 0x2C},
-      {base + 379, 0x01},  // 300
+      {base + kLearnedSkills + 1, static_cast<unsigned char>(skill ^ 0x40)},
+      {base + kWeapon, 0x6B},
+      {base + kWeapon + 1, 0x4A},  // 19051
+      {base + kAccessory, 0xFF},
+      {base + kAccessory + 1, 0xFF},
+      {base + kSkinEyes, 0x17},  // eye タイプ2, skin タイプ4 female
+      {base + kHairColour, 0xA9},
+      {base + kBodyHeight, 0x2C},
+      {base + kBodyHeight + 1, 0x01},  // 300
   };
   std::vector<unsigned char> want = before;
   for (const auto& [position, value] : expected) want[position] = value;

@@ -5,23 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "support/MemberEditing.h"
-#include "support/MemberFixture.h"
+#include "support/MemberPanel.h"
 
 namespace gui {
 namespace {
 
-using namespace identity;
+namespace member = savemap::member;
 
-class MemberList : public MemberTest {
+class MemberList : public MemberPanelTest {
  protected:
-  std::string NameBox() const { return EditText(Control(kName)); }
-  std::string JobBox() const { return ComboText(Control(kJob)); }
-  std::string SexBox() const { return ComboText(Control(kSex)); }
-  std::vector<std::string> Items() const { return ListBoxItems(Control(kMemberList)); }
+  std::string NameBox() const { return WindowText(Control(ids::kName)); }
+  std::string JobBox() const { return ComboSelection(Control(ids::kJob)); }
+  std::string SexBox() const { return ComboSelection(Control(ids::kSex)); }
+  std::vector<std::string> Items() const { return ListBoxItems(Control(ids::kMemberList)); }
   std::vector<unsigned char> NameField(const std::vector<unsigned char>& bytes, uint32_t k,
                                        uint32_t header = 0, uint32_t areaBase = 0) const {
-    const size_t at = MemberPosition(header, areaBase, k) + kNameField;
+    const size_t at = MemberPosition(header, areaBase, k) + member::kName;
     return std::vector<unsigned char>(bytes.begin() + at, bytes.begin() + at + 10);
   }
 };
@@ -53,7 +52,7 @@ TEST_F(MemberList, ListStopsAtTheFirstEmptyNameAndAfterThirteenRecords) {
     if (c.emptyAt >= 0) EndMembers(bytes, c.emptyAt);
     // Where a fourteenth record would begin: a name there must not be listed.
     PutMember(bytes, 13, "X13", false);
-    OpenImage(bytes, static_cast<int>(c.listed.size()), 5000, "list" + std::to_string(file++) + ".SAV");
+    OpenMembers(bytes, static_cast<int>(c.listed.size()), 5000, "list" + std::to_string(file++) + ".SAV");
     EXPECT_EQ(Items(), c.listed);
     EXPECT_EQ(SelectedMember(), -1);
   }
@@ -79,20 +78,20 @@ TEST_F(MemberList, SelectingShowsNameJobSexAndStatusOfThatMember) {
   for (uint32_t k = 0; k < 4; ++k) {
     PutMember(bytes, k, members[k].name, members[k].female);
     const size_t base = MemberPosition(0, 0, k);
-    bytes[base + kSexByte] = members[k].sexByte;
-    bytes[base + kJobByte] = members[k].job;
-    bytes[base + kSkillPoints] = static_cast<unsigned char>(200 + k);
-    bytes[base + kLevel + 12] = static_cast<unsigned char>(40 + k);
-    bytes[base + kExperience + 4 * 12] = 0x78;  // 0x12345678 + k
-    bytes[base + kExperience + 4 * 12 + 1] = 0x56;
-    bytes[base + kExperience + 4 * 12 + 2] = 0x34;
-    bytes[base + kExperience + 4 * 12 + 3] = static_cast<unsigned char>(0x12 + k);
-    bytes[base + kSkillLine + 25] = static_cast<unsigned char>(k);
+    bytes[base + member::kSkinEyes] = members[k].sexByte;
+    bytes[base + member::kCurrentJob] = members[k].job;
+    bytes[base + member::kFreeSkillPoints] = static_cast<unsigned char>(200 + k);
+    bytes[base + member::kJobLevel + 12] = static_cast<unsigned char>(40 + k);
+    bytes[base + member::kJobExperience + 4 * 12] = 0x78;  // 0x12345678 + k
+    bytes[base + member::kJobExperience + 4 * 12 + 1] = 0x56;
+    bytes[base + member::kJobExperience + 4 * 12 + 2] = 0x34;
+    bytes[base + member::kJobExperience + 4 * 12 + 3] = static_cast<unsigned char>(0x12 + k);
+    bytes[base + member::kSkillLines + 25] = static_cast<unsigned char>(k);
   }
   EndMembers(bytes, 4);
-  OpenImage(bytes, 4);
+  OpenMembers(bytes, 4);
   const std::vector<std::string> items = Items();
-  HWND status = Control(kStatusList);
+  HWND status = Control(ids::kStatusList);
   // Select them out of order, so no value is left over from the member before.
   for (int k : {2, 0, 3, 1}) {
     SCOPED_TRACE("member " + std::to_string(k));
@@ -122,9 +121,9 @@ TEST_F(MemberList, MembersOfTheSuspendAreaBehindAHeader) {
   PutMember(bytes, 0, "中断", true, 154, kSuspendBase);
   PutMember(bytes, 1, "なかま", false, 154, kSuspendBase);
   EndMembers(bytes, 2, 154, kSuspendBase);
-  bytes[MemberPosition(154, kSuspendBase, 1) + kJobByte] = 3;
+  bytes[MemberPosition(154, kSuspendBase, 1) + member::kCurrentJob] = 3;
   StoreAreaChecksum(bytes, 154 + kSuspendBase);
-  OpenImage(bytes, 2, 5005);
+  OpenMembers(bytes, 2, 5005);
   EXPECT_EQ(Items(), (std::vector<std::string>{"中断", "なかま"}));
   SelectMember(1);
   EXPECT_EQ(NameBox(), "なかま");
@@ -152,13 +151,13 @@ TEST_F(MemberList, JobSelectorStoresOnlyKnownJobs) {
     auto bytes = SaveImage();
     PutMember(bytes, 0, "A", false);
     EndMembers(bytes, 1);
-    bytes[MemberPosition(0, 0, 0) + kJobByte] = c.stored;
-    OpenImage(bytes, 1, 5000, "job" + std::to_string(file++) + ".SAV");
+    bytes[MemberPosition(0, 0, 0) + member::kCurrentJob] = c.stored;
+    OpenMembers(bytes, 1, 5000, "job" + std::to_string(file++) + ".SAV");
     SelectMember(0);
     EXPECT_EQ(JobBox(), c.shown);
-    if (c.picked != nullptr) PickCombo(kJob, c.picked);
-    Click(kDecide);
-    EXPECT_EQ(DocumentBytes()[MemberPosition(0, 0, 0) + kJobByte], c.after);
+    if (c.picked != nullptr) PickComboItem(Control(ids::kJob), c.picked);
+    Decide();
+    EXPECT_EQ(DocumentBytes()[MemberPosition(0, 0, 0) + member::kCurrentJob], c.after);
   }
 }
 
@@ -183,16 +182,17 @@ TEST_F(MemberList, StoringANameWritesTheTypedTextCutToTheField) {
     PutMember(bytes, 0, "OLD", false);
     PutMember(bytes, 1, "NEXT", true);
     EndMembers(bytes, 2);
-    OpenImage(bytes, 2, 5000, "name" + std::to_string(file++) + ".SAV");
+    OpenMembers(bytes, 2, 5000, "name" + std::to_string(file++) + ".SAV");
     SelectMember(0);
-    TypeName(c.typed);
-    Click(kDecide);
+    TypeText(Control(ids::kName), c.typed);
+    Decide();
     const auto now = DocumentBytes();
     EXPECT_EQ(NameField(now, 0), c.field.empty() ? NameField(bytes, 0) : Bytes(c.field));
     // Nothing beyond the field: the next record's first bytes and the bytes before it.
-    EXPECT_EQ(now[MemberPosition(0, 0, 0) + kNameField + 10],
-              bytes[MemberPosition(0, 0, 0) + kNameField + 10]);
-    EXPECT_EQ(now[MemberPosition(0, 0, 0) + kNameField - 1], bytes[MemberPosition(0, 0, 0) + kNameField - 1]);
+    EXPECT_EQ(now[MemberPosition(0, 0, 0) + member::kName + 10],
+              bytes[MemberPosition(0, 0, 0) + member::kName + 10]);
+    EXPECT_EQ(now[MemberPosition(0, 0, 0) + member::kName - 1],
+              bytes[MemberPosition(0, 0, 0) + member::kName - 1]);
     EXPECT_EQ(NameField(now, 1), NameField(bytes, 1));
   }
 }
@@ -203,16 +203,16 @@ TEST_F(MemberList, DecideClearsTheSelectionAndShowsTheStoredName) {
   PutMember(bytes, 1, "TWO", true);
   PutMember(bytes, 2, "THREE", false);
   EndMembers(bytes, 3);
-  OpenImage(bytes, 3);
+  OpenMembers(bytes, 3);
   SelectMember(1);
-  TypeName("ふたりめのなまえ");  // 24 bytes: stored as "ふたり"
-  Click(kDecide);
+  TypeText(Control(ids::kName), "ふたりめのなまえ");  // 24 bytes: stored as "ふたり"
+  Decide();
   EXPECT_EQ(SelectedMember(), -1);
   EXPECT_EQ(Items(), (std::vector<std::string>{"ONE", "ふたり", "THREE"}));
   // With nothing selected, "決定" stores nothing.
   const auto decided = DocumentBytes();
-  TypeName("NOPE");
-  Click(kDecide);
+  TypeText(Control(ids::kName), "NOPE");
+  Decide();
   EXPECT_EQ(DocumentBytes(), decided);
   // The re-inserted item still stands for member 1.
   SelectMember(1);
@@ -231,17 +231,17 @@ TEST_F(MemberList, ShowAndDecideLeavesEveryByteOfTheRecord) {
   auto bytes = SaveImage(0, 65536, 99);
   for (uint32_t k = 0; k < 3; ++k) {
     PutMember(bytes, k, "x", k == 1);
-    std::copy(names[k].begin(), names[k].end(), bytes.begin() + MemberPosition(0, 0, k) + kNameField);
+    std::copy(names[k].begin(), names[k].end(), bytes.begin() + MemberPosition(0, 0, k) + member::kName);
     KeepMemberInRange(bytes, k);
   }
-  bytes[MemberPosition(0, 0, 2) + kJobByte] = 254;
+  bytes[MemberPosition(0, 0, 2) + member::kCurrentJob] = 254;
   EndMembers(bytes, 3);
-  OpenImage(bytes, 3);
+  OpenMembers(bytes, 3);
   const auto items = Items();
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE("member " + std::to_string(k));
     SelectMember(k);
-    Click(kDecide);
+    Decide();
     EXPECT_EQ(DocumentBytes(), bytes);
     EXPECT_EQ(Items(), items);
   }
@@ -252,15 +252,15 @@ TEST_F(MemberList, SexSelectorSetsTheEntryAndWritesNothingItself) {
   PutMember(bytes, 0, "HER", true);
   PutMember(bytes, 1, "HIM", false);
   EndMembers(bytes, 2);
-  bytes[MemberPosition(0, 0, 0) + kSexByte] = 0x35;
-  OpenImage(bytes, 2);
+  bytes[MemberPosition(0, 0, 0) + member::kSkinEyes] = 0x35;
+  OpenMembers(bytes, 2);
   SelectMember(0);
   ASSERT_EQ(SexBox(), "おんな");
   // With the skin selector on "不明" nothing at all writes byte 372...
-  PickCombo(kSkin, "不明");
-  PickCombo(kSex, "おとこ");
-  Click(kDecide);
-  EXPECT_EQ(DocumentBytes()[MemberPosition(0, 0, 0) + kSexByte], 0x35);
+  PickComboItem(Control(ids::kSkin), "不明");
+  PickComboItem(Control(ids::kSex), "おとこ");
+  Decide();
+  EXPECT_EQ(DocumentBytes()[MemberPosition(0, 0, 0) + member::kSkinEyes], 0x35);
   // ...but the entry is male now, until the list is filled again from the file.
   SelectMember(0);
   EXPECT_EQ(SexBox(), "おとこ");

@@ -15,16 +15,12 @@
 #include "bulk/LvStatus.h"
 #include "savedata/SaveData.h"
 #include "support/AppFixture.h"
-#include "support/ListViewInput.h"
+#include "support/ControlIds.h"
+#include "support/ControlInput.h"
 #include "support/MemberFixture.h"
 
 namespace gui {
 namespace {
-
-constexpr int kSettings = 5055;
-constexpr int kValues = 5056;
-constexpr int kValueBox = 5057;
-constexpr int kValueDecide = 5059;
 
 // Rows of the list, by their labels.
 constexpr int kMoneyClear = 2, kMoneyMax = 3, kInnClear = 10, kInnMax = 11, kItemMax = 13;
@@ -43,11 +39,9 @@ std::vector<unsigned char> Expected(const std::vector<unsigned char>& bytes, uns
   return std::vector<unsigned char>(doc.Bytes(), doc.Bytes() + doc.FileSize());
 }
 
-void TypeInto(HWND edit, const std::string& text) { SetWindowTextA(edit, text.c_str()); }
-
 class SettingsList : public AppTest {
  protected:
-  HWND List() const { return Control(kSettings); }
+  HWND List() const { return Control(ids::kSettingsList); }
   void Tick(std::initializer_list<int> rows) const {
     for (int row : rows) {
       ASSERT_EQ(StateImage(List(), row), 1u) << "row " << row << " already ticked";
@@ -72,24 +66,15 @@ TEST_F(SettingsList, ShowsTheFortyCommandsUntickedUnderOneColumn) {
   HWND list = List();
   const DWORD extended = static_cast<DWORD>(SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
   EXPECT_EQ(extended & 0x25u, 0x25u) << "grid lines, tick boxes, full-row selection";
-  char header[32] = {};
-  LVCOLUMNA column{};
-  column.mask = LVCF_TEXT | LVCF_WIDTH;
-  column.pszText = header;
-  column.cchTextMax = sizeof header;
-  ASSERT_TRUE(SendMessageA(list, LVM_GETCOLUMNA, 0, reinterpret_cast<LPARAM>(&column)));
-  EXPECT_STREQ(header, "設定");
-  EXPECT_EQ(column.cx, 200);
-  EXPECT_FALSE(SendMessageA(list, LVM_GETCOLUMNA, 1, reinterpret_cast<LPARAM>(&column))) << "one column only";
+  const auto column = ColumnOf(list, 0);
+  ASSERT_TRUE(column.has_value());
+  EXPECT_EQ(column->header, "設定");
+  EXPECT_EQ(column->width, 200);
+  EXPECT_FALSE(ColumnOf(list, 1).has_value()) << "one column only";
 
   ASSERT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 40);
   for (int row = 0; row < 40; ++row) {
-    char text[260] = {};
-    LVITEMA cell{};
-    cell.pszText = text;
-    cell.cchTextMax = sizeof text;
-    SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&cell));
-    EXPECT_STREQ(text, kSettingCommands[row].label) << "row " << row;
+    EXPECT_EQ(CellText(list, row), kSettingCommands[row].label) << "row " << row;
     EXPECT_EQ(StateImage(list, row), 1u) << "row " << row;
   }
   EXPECT_STREQ(kSettingCommands[0].label, "時間クリア");
@@ -180,9 +165,9 @@ TEST_F(SettingsList, WithTheSuspendDataOpenEveryWriteLandsInTheSuspendArea) {
 
 TEST_F(SettingsList, ATickedMaxRowOverridesADecidedPartyValue) {
   Open(WriteSave("a.SAV", SaveImage()));
-  SelectListItem(kValues, 0);  // お金
-  TypeInto(Control(kValueBox), "500");
-  Click(kValueDecide);
+  SelectListItem(ids::kPartyValueList, 0);  // お金
+  TypeText(Control(ids::kPartyValueBox), "500");
+  Click(ids::kPartyValueDecide);
   ASSERT_EQ(App().Document().ReadValue(kMoney, 4), 500u);
   Tick({kMoneyMax});
   EXPECT_EQ(ReadLe(SaveTo("out.SAV"), kMoney, 4), 9999999u);

@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "support/MemberEditing.h"
-#include "support/MemberFixture.h"
+#include "support/MemberPanel.h"
 
 namespace gui {
 namespace {
 
-using namespace identity;
+namespace member = savemap::member;
 
 // Where row r of the status list keeps its value, and its limits.
 struct RowField {
@@ -25,18 +24,18 @@ struct RowField {
 };
 
 RowField FieldOfRow(int row) {
-  if (row == 0) return {kSkillPoints, 1, 0, 255};
+  if (row == 0) return {member::kFreeSkillPoints, 1, 0, 255};
   if (row <= 26) {
     const int job = (row - 1) / 2;
-    if (row % 2 == 1) return {kLevel + job, 1, 1, 99};
-    return {kExperience + 4 * static_cast<size_t>(job), 4, 0, 99999999};
+    if (row % 2 == 1) return {member::kJobLevel + job, 1, 1, 99};
+    return {member::kJobExperience + 4 * static_cast<size_t>(job), 4, 0, 99999999};
   }
-  return {kSkillLine + static_cast<size_t>(row - 27), 1, 0, 100};
+  return {member::kSkillLines + static_cast<size_t>(row - 27), 1, 0, 100};
 }
 
-class StatusPanel : public MemberTest {
+class StatusPanel : public MemberPanelTest {
  protected:
-  HWND List() const { return Control(kStatusList); }
+  HWND List() const { return Control(ids::kStatusList); }
   bool Ticked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
   uint32_t Field(const std::vector<unsigned char>& bytes, uint32_t k, size_t offset, int width,
                  uint32_t header = 0) const {
@@ -64,14 +63,10 @@ TEST_F(StatusPanel, ListHasItsColumnsAndOneEditableRowPerField) {
   const char* headers[] = {"数値", "ステータス"};
   const int widths[] = {70, 155};
   for (int column = 0; column < 2; ++column) {
-    char text[64] = {};
-    LVCOLUMNA info{};
-    info.mask = LVCF_TEXT | LVCF_WIDTH;
-    info.pszText = text;
-    info.cchTextMax = sizeof text;
-    ASSERT_TRUE(SendMessageA(list, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&info)));
-    EXPECT_STREQ(text, headers[column]);
-    EXPECT_EQ(info.cx, widths[column]);
+    const auto info = ColumnOf(list, column);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->header, headers[column]);
+    EXPECT_EQ(info->width, widths[column]);
   }
   int order[2] = {};
   SendMessageA(list, LVM_GETCOLUMNORDERARRAY, 2, reinterpret_cast<LPARAM>(order));
@@ -111,7 +106,7 @@ TEST_F(StatusPanel, AnEditInPlaceIsClampedWhenItEndsAndStoredByDecide) {
       {SkillLineRow(3), "+7", EditEnd::Enter, "+7", 7},
   };
   const auto bytes = ThreeMembers();
-  OpenImage(bytes, 3);
+  OpenMembers(bytes, 3);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("row ") + std::to_string(c.row) + " \"" + c.typed + "\"" +
                  (c.end == EditEnd::Enter ? " Enter" : " Esc"));
@@ -120,7 +115,7 @@ TEST_F(StatusPanel, AnEditInPlaceIsClampedWhenItEndsAndStoredByDecide) {
     ASSERT_TRUE(EditCell(List(), c.row, c.typed, c.end));
     EXPECT_EQ(CellText(List(), c.row), c.shown);
     EXPECT_EQ(DocumentBytes(), before);  // the screen only, until "決定"
-    Click(kDecide);
+    Decide();
     const RowField field = FieldOfRow(c.row);
     auto expected = before;
     for (int i = 0; i < field.width; ++i)
@@ -133,22 +128,22 @@ TEST_F(StatusPanel, WeakestAndStrongestFillTheScreenAndDecideStoresThem) {
   for (const bool strongest : {false, true}) {
     SCOPED_TRACE(strongest ? "最強" : "最弱");
     const auto bytes = ThreeMembers();
-    OpenImage(bytes, 3, 5000, strongest ? "max.SAV" : "min.SAV");
+    OpenMembers(bytes, 3, 5000, strongest ? "max.SAV" : "min.SAV");
     SelectMember(2);
-    Click(strongest ? kStrongest : kWeakest);
+    Click(strongest ? ids::kStrongest : ids::kWeakest);
     for (int row = 0; row < 53; ++row) {
       const RowField field = FieldOfRow(row);
       EXPECT_EQ(CellText(List(), row), std::to_string(strongest ? field.maximum : field.minimum)) << row;
     }
     EXPECT_EQ(DocumentBytes(), bytes);
-    Click(kDecide);
+    Decide();
     const auto now = DocumentBytes();
     for (int row = 0; row < 53; ++row) {
       const RowField field = FieldOfRow(row);
       EXPECT_EQ(Field(now, 2, field.offset, field.width), strongest ? field.maximum : field.minimum) << row;
     }
     // Without a selected member the buttons leave the screen alone.
-    Click(strongest ? kWeakest : kStrongest);
+    Click(strongest ? ids::kWeakest : ids::kStrongest);
     EXPECT_EQ(CellText(List(), 0), std::to_string(strongest ? 255 : 0));
   }
 }
@@ -164,25 +159,25 @@ TEST_F(StatusPanel, CheckBoxesWriteTheWholeUnlistedBlock) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.strongest ? "最強 " : "") + (c.normal ? "通常" : ""));
     const auto bytes = ThreeMembers();
-    OpenImage(bytes, 3, 5000, "block" + std::to_string(file++) + ".SAV");
+    OpenMembers(bytes, 3, 5000, "block" + std::to_string(file++) + ".SAV");
     SelectMember(0);
-    if (c.strongest) Click(kBlockMax);
-    if (c.normal) Click(kBlockMin);
-    EXPECT_EQ(Ticked(kBlockMax), c.strongest);
-    EXPECT_EQ(Ticked(kBlockMin), c.normal);
-    Click(kDecide);
+    if (c.strongest) Click(ids::kBlockStrongest);
+    if (c.normal) Click(ids::kBlockNormal);
+    EXPECT_EQ(Ticked(ids::kBlockStrongest), c.strongest);
+    EXPECT_EQ(Ticked(ids::kBlockNormal), c.normal);
+    Decide();
     auto expected = bytes;
     if (c.fill >= 0)
       for (size_t i = 0; i < 156; ++i)
-        expected[MemberPosition(0, 0, 0) + kBlock + i] = static_cast<unsigned char>(c.fill);
+        expected[MemberPosition(0, 0, 0) + member::kUnlistedBlock + i] = static_cast<unsigned char>(c.fill);
     EXPECT_EQ(DocumentBytes(), expected);
   }
   // Every member shown starts with both boxes clear.
-  Click(kBlockMax);
-  Click(kBlockMin);
+  Click(ids::kBlockStrongest);
+  Click(ids::kBlockNormal);
   SelectMember(1);
-  EXPECT_FALSE(Ticked(kBlockMax));
-  EXPECT_FALSE(Ticked(kBlockMin));
+  EXPECT_FALSE(Ticked(ids::kBlockStrongest));
+  EXPECT_FALSE(Ticked(ids::kBlockNormal));
 }
 
 TEST_F(StatusPanel, CopyPasteAndDecideCarryOneMemberOntoAnother) {
@@ -192,64 +187,65 @@ TEST_F(StatusPanel, CopyPasteAndDecideCarryOneMemberOntoAnother) {
       "\xE3\x81\x82\xFF"
       "Name\x80\xC1",
       10);  // not valid UTF-8
-  std::copy(name.begin(), name.end(), bytes.begin() + a + kNameField);
-  bytes[a + kJobByte] = 9;
+  std::copy(name.begin(), name.end(), bytes.begin() + a + member::kName);
+  bytes[a + member::kCurrentJob] = 9;
   StoreAreaChecksum(bytes, 0);
-  OpenImage(bytes, 3);
-  EXPECT_FALSE(IsWindowEnabled(Control(kPaste)));
+  OpenMembers(bytes, 3);
+  EXPECT_FALSE(IsWindowEnabled(Control(ids::kPaste)));
   SelectMember(0);
-  Click(kCopy);
-  EXPECT_TRUE(IsWindowEnabled(Control(kPaste)));
+  Click(ids::kCopy);
+  EXPECT_TRUE(IsWindowEnabled(Control(ids::kPaste)));
   SelectMember(1);
-  Click(kBlockMax);
-  Click(kPaste);
-  EXPECT_EQ(ComboText(Control(kJob)), "パラディン");
-  EXPECT_FALSE(Ticked(kBlockMax));  // the paste shows member A afresh
+  Click(ids::kBlockStrongest);
+  Click(ids::kPaste);
+  EXPECT_EQ(ComboSelection(Control(ids::kJob)), "パラディン");
+  EXPECT_FALSE(Ticked(ids::kBlockStrongest));  // the paste shows member A afresh
   EXPECT_EQ(DocumentBytes(), bytes);
-  Click(kDecide);
+  Decide();
   const auto now = DocumentBytes();
   const size_t b = MemberPosition(0, 0, 1);
   auto range = [&](const std::vector<unsigned char>& v, size_t at, size_t length) {
     return std::vector<unsigned char>(v.begin() + at, v.begin() + at + length);
   };
-  EXPECT_EQ(range(now, b + kNameField, 10), range(bytes, a + kNameField, 10));
-  EXPECT_EQ(now[b + kJobByte], 9);
-  EXPECT_EQ(range(now, b + kLevel, 13), range(bytes, a + kLevel, 13));
-  EXPECT_EQ(range(now, b + kExperience, 52), range(bytes, a + kExperience, 52));
-  EXPECT_EQ(now[b + kSkillPoints], bytes[a + kSkillPoints]);
-  EXPECT_EQ(range(now, b + kSkillLine, 26), range(bytes, a + kSkillLine, 26));
-  EXPECT_EQ(range(now, b + kBlock, 156), range(bytes, b + kBlock, 156));  // no box was ticked
+  EXPECT_EQ(range(now, b + member::kName, 10), range(bytes, a + member::kName, 10));
+  EXPECT_EQ(now[b + member::kCurrentJob], 9);
+  EXPECT_EQ(range(now, b + member::kJobLevel, 13), range(bytes, a + member::kJobLevel, 13));
+  EXPECT_EQ(range(now, b + member::kJobExperience, 52), range(bytes, a + member::kJobExperience, 52));
+  EXPECT_EQ(now[b + member::kFreeSkillPoints], bytes[a + member::kFreeSkillPoints]);
+  EXPECT_EQ(range(now, b + member::kSkillLines, 26), range(bytes, a + member::kSkillLines, 26));
+  EXPECT_EQ(range(now, b + member::kUnlistedBlock, 156),
+            range(bytes, b + member::kUnlistedBlock, 156));  // no box was ticked
   EXPECT_EQ(range(now, a, 572), range(bytes, a, 572));
-  EXPECT_EQ(ListBoxItems(Control(kMemberList))[1], ListBoxItems(Control(kMemberList))[0]);
+  EXPECT_EQ(ListBoxItems(Control(ids::kMemberList))[1], ListBoxItems(Control(ids::kMemberList))[0]);
   // A new open forgets the copied member.
   Open(TempPath("m.SAV"));
-  EXPECT_FALSE(IsWindowEnabled(Control(kPaste)));
+  EXPECT_FALSE(IsWindowEnabled(Control(ids::kPaste)));
 }
 
 TEST_F(StatusPanel, SavingAfterDecideWritesExactlyTheDecidedBytes) {
   constexpr uint32_t kHeader = 500;
   const auto bytes = ThreeMembers(kHeader);
-  OpenImage(bytes, 3);
+  OpenMembers(bytes, 3);
   SelectMember(0);
-  TypeName("ゼロ");
+  TypeText(Control(ids::kName), "ゼロ");
   ASSERT_TRUE(EditCell(List(), LevelRow(2), "77", EditEnd::Enter));
-  Click(kDecide);
+  Decide();
   SelectMember(2);
   ASSERT_TRUE(EditCell(List(), ExperienceRow(4), "123456", EditEnd::Escape));
-  Click(kBlockMin);
-  Click(kDecide);
+  Click(ids::kBlockNormal);
+  Decide();
   const std::string out = TempPath("out.SAV");
   SaveAs(out);
 
   auto expected = bytes;
   const size_t m0 = MemberPosition(kHeader, 0, 0);
   const std::string zero("ゼロ\0\0\0\0", 10);
-  std::copy(zero.begin(), zero.end(), expected.begin() + m0 + kNameField);
-  expected[m0 + kLevel + 2] = 77;
+  std::copy(zero.begin(), zero.end(), expected.begin() + m0 + member::kName);
+  expected[m0 + member::kJobLevel + 2] = 77;
   const size_t m2 = MemberPosition(kHeader, 0, 2);
   for (int i = 0; i < 4; ++i)
-    expected[m2 + kExperience + 16 + i] = static_cast<unsigned char>(123456u >> (8 * i));
-  for (size_t i = 0; i < 156; ++i) expected[m2 + kBlock + i] = 0;
+    expected[m2 + member::kJobExperience + 16 + i] = static_cast<unsigned char>(123456u >> (8 * i));
+  for (size_t i = 0; i < 156; ++i) expected[m2 + member::kUnlistedBlock + i] = 0;
   StoreAreaChecksum(expected, kHeader);
   EXPECT_EQ(ReadFileBytes(out), expected);
 }

@@ -55,6 +55,11 @@ class AppTest : public ::testing::Test {
 
   CAppTvr& App() { return *app_; }
   const CAppTvr& App() const { return *app_; }
+  // The open document's bytes: the whole file image, header included.
+  std::vector<unsigned char> DocumentBytes() const {
+    const CSaveData& doc = app_->Document();
+    return std::vector<unsigned char>(doc.Bytes(), doc.Bytes() + doc.FileSize());
+  }
 
   ModalResponder responder;
   CAppTvr* app_ = nullptr;
