@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "support/AppFixture.h"
+#include "support/ControlIds.h"
+#include "support/ControlInput.h"
 #include "support/MemberFixture.h"
 
 namespace gui {
 namespace {
-
-constexpr int kValues = 5056;
-constexpr int kValueBox = 5057;
-constexpr int kUnit = 5058;
-constexpr int kDecide = 5059;
 
 enum Row { kMoney, kBank, kBattles, kQuests, kAlchemy, kInn };
 
@@ -34,21 +31,6 @@ void PutLe(std::vector<unsigned char>& bytes, size_t position, int width, uint32
   for (int i = 0; i < width; ++i) bytes.at(position + i) = static_cast<unsigned char>(value >> (8 * i));
 }
 
-// Replaces the box's text, as pasting over all of it does.
-void TypeInto(HWND edit, const std::string& text) { SetWindowTextA(edit, text.c_str()); }
-
-std::string TextOf(HWND window) {
-  std::vector<char> text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, 0);
-  GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-  return text.data();
-}
-
-std::string ListItem(HWND list, int index) {
-  std::vector<char> text(static_cast<size_t>(SendMessageA(list, LB_GETTEXTLEN, index, 0)) + 1, 0);
-  SendMessageA(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-  return text.data();
-}
-
 class PartyPanel : public AppTest {
  protected:
   // A save whose six values are known: 1234567 G, 76543210 G, 654321 battles, 200 quests,
@@ -62,31 +44,28 @@ class PartyPanel : public AppTest {
     return bytes;
   }
 
-  void Select(int row) const { SelectListItem(kValues, row); }
+  void Select(int row) const { SelectListItem(ids::kPartyValueList, row); }
   // Select the value, type the text over the box and press "決定".
   void Decide(int row, const std::string& typed) const {
     Select(row);
-    TypeInto(Control(kValueBox), typed);
-    Click(kDecide);
+    TypeText(Control(ids::kPartyValueBox), typed);
+    Click(ids::kPartyValueDecide);
   }
   uint32_t Stored(int row) { return App().Document().ReadValue(kFields[row].offset, kFields[row].width); }
-  std::vector<unsigned char> DocumentBytes() {
-    const unsigned char* bytes = App().Document().Bytes();
-    return std::vector<unsigned char>(bytes, bytes + App().Document().FileSize());
-  }
 };
 
 TEST_F(PartyPanel, ListsTheSixValuesAndShowsEachWithItsUnit) {
-  EXPECT_EQ(SendMessageA(Control(kValues), LB_GETCOUNT, 0, 0), 0) << "empty before a file is open";
+  EXPECT_EQ(SendMessageA(Control(ids::kPartyValueList), LB_GETCOUNT, 0, 0), 0)
+      << "empty before a file is open";
   Open(WriteSave("a.SAV", KnownValues()));
-  ASSERT_EQ(SendMessageA(Control(kValues), LB_GETCOUNT, 0, 0), 6);
+  ASSERT_EQ(SendMessageA(Control(ids::kPartyValueList), LB_GETCOUNT, 0, 0), 6);
   const char* shown[] = {"1234567", "76543210", "654321", "200", "99999", "3"};
   for (int row = kMoney; row <= kInn; ++row) {
     SCOPED_TRACE(kFields[row].label);
-    EXPECT_EQ(ListItem(Control(kValues), row), kFields[row].label);
+    EXPECT_EQ(ListBoxItem(Control(ids::kPartyValueList), row), kFields[row].label);
     Select(row);
-    EXPECT_EQ(TextOf(Control(kValueBox)), shown[row]);
-    EXPECT_EQ(TextOf(Control(kUnit)), kFields[row].unit);
+    EXPECT_EQ(WindowText(Control(ids::kPartyValueBox)), shown[row]);
+    EXPECT_EQ(WindowText(Control(ids::kPartyValueUnit)), kFields[row].unit);
   }
 }
 
@@ -129,17 +108,17 @@ TEST_F(PartyPanel, DecideStoresTheTypedNumberClampedToItsFieldAndNothingElse) {
         ASSERT_EQ(after[p], before[p]) << "byte " << p;
       }
     }
-    EXPECT_EQ(TextOf(Control(kValueBox)), c.typed) << "the box keeps what was typed";
+    EXPECT_EQ(WindowText(Control(ids::kPartyValueBox)), c.typed) << "the box keeps what was typed";
   }
   Select(kMoney);
-  EXPECT_EQ(TextOf(Control(kValueBox)), "0") << "selecting again shows the stored value";
+  EXPECT_EQ(WindowText(Control(ids::kPartyValueBox)), "0") << "selecting again shows the stored value";
 }
 
 TEST_F(PartyPanel, OnlyDecidedValuesReachTheSavedFile) {
   const auto bytes = KnownValues();
   Open(WriteSave("a.SAV", bytes));
   Select(kBank);
-  TypeInto(Control(kValueBox), "42");  // typed, never decided
+  TypeText(Control(ids::kPartyValueBox), "42");  // typed, never decided
   const std::string untouched = TempPath("untouched.SAV");
   SaveAs(untouched);
   EXPECT_EQ(ReadFileBytes(untouched), bytes);
@@ -156,17 +135,17 @@ TEST_F(PartyPanel, OnlyDecidedValuesReachTheSavedFile) {
 TEST_F(PartyPanel, OpeningAnotherFileRefillsTheListButKeepsTheBoxText) {
   Open(WriteSave("a.SAV", KnownValues()));
   Select(kInn);
-  TypeInto(Control(kValueBox), "5");
+  TypeText(Control(ids::kPartyValueBox), "5");
   Open(WriteSave("b.SAV", KnownValues()));
-  HWND list = Control(kValues);
+  HWND list = Control(ids::kPartyValueList);
   ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 6);
-  for (int row = kMoney; row <= kInn; ++row) EXPECT_EQ(ListItem(list, row), kFields[row].label);
+  for (int row = kMoney; row <= kInn; ++row) EXPECT_EQ(ListBoxItem(list, row), kFields[row].label);
   EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), LB_ERR);
-  EXPECT_EQ(TextOf(Control(kValueBox)), "5");
-  EXPECT_EQ(TextOf(Control(kUnit)), "Level");
+  EXPECT_EQ(WindowText(Control(ids::kPartyValueBox)), "5");
+  EXPECT_EQ(WindowText(Control(ids::kPartyValueUnit)), "Level");
   // With nothing selected the button stores nothing.
   const std::vector<unsigned char> before = DocumentBytes();
-  Click(kDecide);
+  Click(ids::kPartyValueDecide);
   EXPECT_EQ(DocumentBytes(), before);
 }
 
@@ -177,7 +156,7 @@ TEST_F(PartyPanel, WithTheSuspendDataOpenTheValuesAreThoseOfTheSuspendArea) {
   StoreAreaChecksum(bytes, kSuspendBase);
   Open(WriteSave("a.SAV", bytes), 5005);
   Select(kMoney);
-  EXPECT_EQ(TextOf(Control(kValueBox)), "4321");
+  EXPECT_EQ(WindowText(Control(ids::kPartyValueBox)), "4321");
   Decide(kInn, "9");
   const std::string out = TempPath("out.SAV");
   SaveAs(out);
