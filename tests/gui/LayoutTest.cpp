@@ -20,6 +20,8 @@
 #include "framework/RecordButtons.h"
 #include "party/PartyPanel.h"
 #include "support/AppFixture.h"
+#include "support/ControlIds.h"
+#include "support/ControlInput.h"
 
 namespace gui {
 namespace {
@@ -66,50 +68,50 @@ struct ControlRow {
 };
 
 const ControlRow kControls[] = {
-    {5016, Is<CGroupBox>, &kGroupBox, "人物", {0, 0, 130, 510}, 0},
-    {5017, Is<CLbChar>, &kList, nullptr, {5, 20, 120, 490}, 0},
-    {5018, Is<CBtnPaste>, &kButton, "貼付", {260, 426, 124, 23}, 0},
-    {5019, Is<CBtnCopy>, &kButton, "コピー", {135, 426, 124, 23}, 0},
-    {5020, Is<CBtnMin>, &kButton, "最弱", {135, 450, 124, 23}, 0},
-    {5021, Is<CBtnMax>, &kButton, "最強", {260, 450, 124, 23}, 0},
-    {5022, Is<CBtnDecision>, &kButton, "決定", {135, 475, 250, 35}, 0},
-    {5023, Is<CEbName>, &kEdit, nullptr, {135, 0, 250, 25}, 0},
-    {5024, Is<CCbJob>, &kCombo, nullptr, {135, 25, 250, 200}, 0},
-    {5025, Is<CCbSex>, &kCombo, nullptr, {135, 50, 250, 200}, 0},
-    {5026, Is<CLabel>, &kLabel, "↓以外", {135, 80, 250, 25}, 0},
-    {5027, Is<CChStatusMax>, &kCheckBox, "最強", {200, 77, 80, 23}, 0},
-    {5028, Is<CChStatusMin>, &kCheckBox, "通常", {280, 77, 80, 23}, 0},
-    {5029, Is<CLvCharStatus>, &kListView, nullptr, {135, 100, 250, 150}, LVS_EDITLABELS},
-    {5030, Is<CLvSkill>, &kListView, nullptr, {135, 255, 250, 170}, 0},
-    {5031, Is<CGroupBox>, &kGroupBox, "装備", {390, 0, 200, 225}, 0},
-    {5032, Is<CCbEquipmentWeapon>, &kCombo, nullptr, {395, 20, 190, 300}, 0},
-    {5033, Is<CCbEquipmentShield>, &kCombo, nullptr, {395, 45, 190, 300}, 0},
-    {5034, Is<CCbEquipmentHead>, &kCombo, nullptr, {395, 70, 190, 300}, 0},
-    {5035, Is<CCbEquipmentClothes>, &kCombo, nullptr, {395, 95, 190, 300}, 0},
-    {5036, Is<CCbEquipmentHand>, &kCombo, nullptr, {395, 120, 190, 300}, 0},
-    {5037, Is<CCbEquipmentPants>, &kCombo, nullptr, {395, 145, 190, 300}, 0},
-    {5038, Is<CCbEquipmentShoes>, &kCombo, nullptr, {395, 170, 190, 300}, 0},
-    {5039, Is<CCbEquipmentAccesories>, &kCombo, nullptr, {395, 195, 190, 300}, 0},
-    {5040, Is<CGroupBox>, &kGroupBox, "见た目", {390, 225, 200, 205}, 0},
-    {5041, Is<CLabel>, &kLabel, "たいけい[横]", {395, 250, 100, 25}, 0},
-    {5042, Is<CLabel>, &kLabel, "たいけい[纵]", {395, 275, 100, 25}, 0},
-    {5043, Is<CLabel>, &kLabel, "かみがた", {395, 300, 100, 25}, 0},
-    {5044, Is<CLabel>, &kLabel, "かみのいろ", {395, 325, 100, 25}, 0},
-    {5045, Is<CLabel>, &kLabel, "かお", {395, 350, 100, 25}, 0},
-    {5046, Is<CLabel>, &kLabel, "はだのいろ", {395, 375, 100, 25}, 0},
-    {5047, Is<CLabel>, &kLabel, "めのいろ", {395, 400, 100, 25}, 0},
-    {5048, Is<CEbHumanBodyWidth>, &kEdit, nullptr, {485, 245, 100, 25}, ES_NUMBER},
-    {5049, Is<CEbHumanBodyHeight>, &kEdit, nullptr, {485, 270, 100, 25}, ES_NUMBER},
-    {5050, Is<CCbHumanTypeHearStyle>, &kCombo, nullptr, {485, 295, 100, 200}, 0},
-    {5051, Is<CCbHumanTypeHearColor>, &kCombo, nullptr, {485, 320, 100, 200}, 0},
-    {5052, Is<CCbHumanTypeFace>, &kCombo, nullptr, {485, 345, 100, 200}, 0},
-    {5053, Is<CCbHumanTypeSkin>, &kCombo, nullptr, {485, 370, 100, 200}, 0},
-    {5054, Is<CCbHumanTypeEye>, &kCombo, nullptr, {485, 395, 100, 200}, 0},
-    {5055, Is<CLvStatus>, &kListView, nullptr, {595, 0, 140, 310}, 0},
-    {5056, Is<CLbInputStatus>, &kList, nullptr, {595, 310, 140, 150}, 0},
-    {5057, Is<CEbInputStatus>, &kEdit, nullptr, {595, 460, 90, 25}, 0},
-    {5058, Is<CLabelInputStatus>, &kLabel, nullptr, {685, 460, 50, 25}, 0},
-    {5059, Is<CBtnDecision>, &kButton, "決定", {595, 485, 140, 25}, 0},
+    {ids::kMemberGroup, Is<CGroupBox>, &kGroupBox, "人物", {0, 0, 130, 510}, 0},
+    {ids::kMemberList, Is<CLbChar>, &kList, nullptr, {5, 20, 120, 490}, 0},
+    {ids::kPaste, Is<CBtnPaste>, &kButton, "貼付", {260, 426, 124, 23}, 0},
+    {ids::kCopy, Is<CBtnCopy>, &kButton, "コピー", {135, 426, 124, 23}, 0},
+    {ids::kWeakest, Is<CBtnMin>, &kButton, "最弱", {135, 450, 124, 23}, 0},
+    {ids::kStrongest, Is<CBtnMax>, &kButton, "最強", {260, 450, 124, 23}, 0},
+    {ids::kMemberDecide, Is<CBtnDecision>, &kButton, "決定", {135, 475, 250, 35}, 0},
+    {ids::kName, Is<CEbName>, &kEdit, nullptr, {135, 0, 250, 25}, 0},
+    {ids::kJob, Is<CCbJob>, &kCombo, nullptr, {135, 25, 250, 200}, 0},
+    {ids::kSex, Is<CCbSex>, &kCombo, nullptr, {135, 50, 250, 200}, 0},
+    {ids::kBlockLabel, Is<CLabel>, &kLabel, "↓以外", {135, 80, 250, 25}, 0},
+    {ids::kBlockStrongest, Is<CChStatusMax>, &kCheckBox, "最強", {200, 77, 80, 23}, 0},
+    {ids::kBlockNormal, Is<CChStatusMin>, &kCheckBox, "通常", {280, 77, 80, 23}, 0},
+    {ids::kStatusList, Is<CLvCharStatus>, &kListView, nullptr, {135, 100, 250, 150}, LVS_EDITLABELS},
+    {ids::kSkillList, Is<CLvSkill>, &kListView, nullptr, {135, 255, 250, 170}, 0},
+    {ids::kEquipmentGroup, Is<CGroupBox>, &kGroupBox, "装備", {390, 0, 200, 225}, 0},
+    {ids::kWeapon, Is<CCbEquipmentWeapon>, &kCombo, nullptr, {395, 20, 190, 300}, 0},
+    {ids::kShield, Is<CCbEquipmentShield>, &kCombo, nullptr, {395, 45, 190, 300}, 0},
+    {ids::kHead, Is<CCbEquipmentHead>, &kCombo, nullptr, {395, 70, 190, 300}, 0},
+    {ids::kClothes, Is<CCbEquipmentClothes>, &kCombo, nullptr, {395, 95, 190, 300}, 0},
+    {ids::kHand, Is<CCbEquipmentHand>, &kCombo, nullptr, {395, 120, 190, 300}, 0},
+    {ids::kPants, Is<CCbEquipmentPants>, &kCombo, nullptr, {395, 145, 190, 300}, 0},
+    {ids::kShoes, Is<CCbEquipmentShoes>, &kCombo, nullptr, {395, 170, 190, 300}, 0},
+    {ids::kAccessory, Is<CCbEquipmentAccesories>, &kCombo, nullptr, {395, 195, 190, 300}, 0},
+    {ids::kAppearanceGroup, Is<CGroupBox>, &kGroupBox, "见た目", {390, 225, 200, 205}, 0},
+    {ids::kBodyWidthLabel, Is<CLabel>, &kLabel, "たいけい[横]", {395, 250, 100, 25}, 0},
+    {ids::kBodyHeightLabel, Is<CLabel>, &kLabel, "たいけい[纵]", {395, 275, 100, 25}, 0},
+    {ids::kHairStyleLabel, Is<CLabel>, &kLabel, "かみがた", {395, 300, 100, 25}, 0},
+    {ids::kHairColourLabel, Is<CLabel>, &kLabel, "かみのいろ", {395, 325, 100, 25}, 0},
+    {ids::kFaceLabel, Is<CLabel>, &kLabel, "かお", {395, 350, 100, 25}, 0},
+    {ids::kSkinLabel, Is<CLabel>, &kLabel, "はだのいろ", {395, 375, 100, 25}, 0},
+    {ids::kEyeLabel, Is<CLabel>, &kLabel, "めのいろ", {395, 400, 100, 25}, 0},
+    {ids::kBodyWidth, Is<CEbHumanBodyWidth>, &kEdit, nullptr, {485, 245, 100, 25}, ES_NUMBER},
+    {ids::kBodyHeight, Is<CEbHumanBodyHeight>, &kEdit, nullptr, {485, 270, 100, 25}, ES_NUMBER},
+    {ids::kHairStyle, Is<CCbHumanTypeHearStyle>, &kCombo, nullptr, {485, 295, 100, 200}, 0},
+    {ids::kHairColour, Is<CCbHumanTypeHearColor>, &kCombo, nullptr, {485, 320, 100, 200}, 0},
+    {ids::kFace, Is<CCbHumanTypeFace>, &kCombo, nullptr, {485, 345, 100, 200}, 0},
+    {ids::kSkin, Is<CCbHumanTypeSkin>, &kCombo, nullptr, {485, 370, 100, 200}, 0},
+    {ids::kEye, Is<CCbHumanTypeEye>, &kCombo, nullptr, {485, 395, 100, 200}, 0},
+    {ids::kSettingsList, Is<CLvStatus>, &kListView, nullptr, {595, 0, 140, 310}, 0},
+    {ids::kPartyValueList, Is<CLbInputStatus>, &kList, nullptr, {595, 310, 140, 150}, 0},
+    {ids::kPartyValueBox, Is<CEbInputStatus>, &kEdit, nullptr, {595, 460, 90, 25}, 0},
+    {ids::kPartyValueUnit, Is<CLabelInputStatus>, &kLabel, nullptr, {685, 460, 50, 25}, 0},
+    {ids::kPartyValueDecide, Is<CBtnDecision>, &kButton, "決定", {595, 485, 140, 25}, 0},
 };
 
 // One CreateWindowEx call as the window manager saw it, before the control could change
@@ -150,18 +152,6 @@ std::string Upper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
-}
-
-std::string WindowText(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
-std::string ClassOf(HWND window) {
-  char name[256] = {};
-  GetClassNameA(window, name, sizeof name);
-  return name;
 }
 
 RECT ClientRect(HWND control, HWND parent) {
