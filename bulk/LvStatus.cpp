@@ -5,9 +5,14 @@
 void CLvStatus::OnCreated() {
   SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
   InsertColumn(0, "設定", 200);
-  // With tick boxes on, the control gives every inserted row the empty box.
+  // With tick boxes on, the control gives every inserted row the empty box. The rows go
+  // in with redraw paused, as each insert would otherwise update the scroll bar and
+  // invalidate its row separately.
+  SetRedraw(false);
   for (size_t i = 0; i < kSettingCommandCount; ++i)
     InsertItem(static_cast<int>(i), kSettingCommands[i].label);
+  SetRedraw(true);
+  Invalidate();
 }
 
 void CLvStatus::Commit(CSaveData& doc) {

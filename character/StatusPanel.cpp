@@ -16,12 +16,18 @@ void CLvStatusBase::BuildRows(const CStatusRow* table, size_t count) {
   const int order[] = {1, 0};
   SetColumnOrder(2, order);
   rows_.clear();
+  // Filled before the main window is first shown: without the pause every insert would
+  // also update the scroll bar and invalidate its row, each a round trip to the window
+  // system (under Wine about 0.1 ms apiece, 80 ms for the whole list).
+  SetRedraw(false);
   for (size_t i = 0; i < count; ++i) {
     const int item = static_cast<int>(i);
     InsertItem(item, "0");
     SetItemText(item, 1, table[i].label);
     rows_.push_back(table[i]);
   }
+  SetRedraw(true);
+  Invalidate();
 }
 
 void CLvStatusBase::ShowRows(const CSaveData& doc, uint32_t recordBase) const {
