@@ -9,8 +9,8 @@ namespace {
 // Room left beside the column for the vertical scroll bar, which 304 rows always need.
 constexpr int kScrollBarAllowance = 17;
 
-// Repainting after each of 304 changes would make filling and showing visibly slow; the
-// list is drawn once when the scope ends.
+// Filling 304 rows one by one would update the scroll bar and invalidate a row 304 times;
+// the list is drawn once when the scope ends.
 class CRedrawPause {
  public:
   explicit CRedrawPause(const CListView& list) : list_(list) { list_.SetRedraw(false); }
@@ -38,7 +38,10 @@ void CLvSkill::OnCreated() {
 void CLvSkill::ShowRecord(CSaveData& doc, CInfo& record) {
   const auto& member = static_cast<CStatus&>(record);
   const uint32_t field = member.memberBase + savemap::member::kLearnedSkills;
-  CRedrawPause pause(*this);
+  // No redraw pause here: the list view skips rows whose state stays, and the ones that
+  // change are only invalidated, so the list is still drawn once. Ending a pause would
+  // update the scroll bar and redraw the whole list every time, which under Wine costs
+  // more (about 25 ms) than the changed rows of most members together.
   for (size_t i = 0; i < kSkillRecordCount; ++i) {
     const CSkillRecord& skill = kSkillRecords[i];
     SetCheckState(static_cast<int>(i), (doc.ReadByte(field + skill.byteIndex) & SkillBitMask(skill)) != 0);
