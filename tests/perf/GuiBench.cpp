@@ -71,8 +71,10 @@ void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes
 }
 
 // A full 65536-byte save: both areas with the magic and valid checksums, thirteen named
-// members (the longest member list), everything else a repeatable pattern.
-std::vector<unsigned char> BenchImage() {
+// members (the longest member list), everything else a repeatable pattern. With
+// `sharedSkills` the members' learned-skill flags are alike but for four each, as in a
+// party that has played together; otherwise about half of them differ between members.
+std::vector<unsigned char> BenchImage(bool sharedSkills) {
   std::vector<unsigned char> bytes(65536);
   uint32_t x = 7;
   for (auto& b : bytes) {
@@ -83,6 +85,15 @@ std::vector<unsigned char> BenchImage() {
     std::memcpy(bytes.data() + area, "DRAGON QUEST IX", 15);
     for (uint32_t k = 0; k < kMemberCount; ++k)
       gui::PutMember(bytes, k, "Member" + std::to_string(k), k % 2 == 1, 0, area);
+    if (sharedSkills) {
+      constexpr uint32_t kLearnedSkills = 282, kLearnedSkillBytes = 38;
+      const size_t first = gui::MemberPosition(0, area, 0) + kLearnedSkills;
+      for (uint32_t k = 1; k < kMemberCount; ++k) {
+        const size_t field = gui::MemberPosition(0, area, k) + kLearnedSkills;
+        std::memcpy(bytes.data() + field, bytes.data() + first, kLearnedSkillBytes);
+        bytes[field + k] ^= 0x5A;
+      }
+    }
     const uint32_t crc = Crc32(bytes.data() + area + 136, 28508);
     for (int i = 0; i < 4; ++i) bytes[area + 132 + i] = static_cast<unsigned char>(crc >> (8 * i));
   }
@@ -255,16 +266,20 @@ class Bench {
     folder_ = std::string(temp) + "tovarune-bench-" + std::to_string(GetCurrentProcessId());
     CreateDirectoryA(folder_.c_str(), nullptr);
     savePath_ = folder_ + "\\bench.SAV";
+    sharedPath_ = folder_ + "\\shared.SAV";
     outPath_ = folder_ + "\\saved.SAV";
-    WriteBytes(savePath_, BenchImage());
+    WriteBytes(savePath_, BenchImage(false));
+    WriteBytes(sharedPath_, BenchImage(true));
   }
   ~Bench() {
     CloseApp();
     DeleteFileA(savePath_.c_str());
+    DeleteFileA(sharedPath_.c_str());
     DeleteFileA(outPath_.c_str());
     RemoveDirectoryA(folder_.c_str());
     const std::string backup = ExeFolder() + "\\backup";
     DeleteFileA((backup + "\\bench.SAV").c_str());
+    DeleteFileA((backup + "\\shared.SAV").c_str());
     RemoveDirectoryA(backup.c_str());
   }
 
@@ -323,6 +338,10 @@ class Bench {
         },
         [&] { Click(kValueDecide); });
     Row("save, 20 ticked commands + checksum + write (dialog stood in)", nullptr, [&] { Menu(kSave); });
+    standInOpenPath = sharedPath_;
+    Menu(kOpenSaveData);
+    Row("select a member, members sharing their learned skills", nullptr,
+        [&] { SelectListItem(kMemberList, rep++ % kMemberCount); });
     CloseApp();
   }
 
@@ -467,7 +486,7 @@ class Bench {
 
   int reps_;
   CAppTvr* app_ = nullptr;
-  std::string folder_, savePath_, outPath_;
+  std::string folder_, savePath_, sharedPath_, outPath_;
 };
 
 // --- Whole-process starts -----------------------------------------------------------
