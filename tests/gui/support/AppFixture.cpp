@@ -2,6 +2,7 @@
 
 #include <shlwapi.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "savedata/Crc32.h"
@@ -93,6 +94,13 @@ void AppTest::TearDown() {
   delete app_;
   app_ = nullptr;
   EXPECT_EQ(responder.PendingAnswers(), 0u) << "a scripted answer found no window";
+  EXPECT_EQ(responder.StuckBoxes(), 0) << "a box stayed open after its answer";
+  if (HasFailure()) {
+    // What the person saw, to tell a wrong answer from a wrong program.
+    for (const SeenBox& box : responder.Seen())
+      std::fprintf(stderr, "  seen: %s \"%s\" \"%s\"%s\n", box.isFileDialog ? "file dialog" : "box",
+                   box.caption.c_str(), box.text.c_str(), box.answeredByScript ? "" : " (unscripted)");
+  }
   // Remove this test's files and the backups they left beside the exe.
   RemoveFolder(folder_);
   RemoveFolder(ProgramFolder() + "\\backup");

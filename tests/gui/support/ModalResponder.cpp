@@ -73,6 +73,7 @@ ModalResponder::ModalResponder() {
 
 ModalResponder::~ModalResponder() {
   UnhookWindowsHookEx(hook_);
+  if (timer_ != 0) KillTimer(nullptr, timer_);
   if (current == this) current = nullptr;
 }
 
@@ -81,27 +82,77 @@ void ModalResponder::Cancel() { answers_.push_back({Answer::Button, std::string(
 void ModalResponder::Press(int buttonId) { answers_.push_back({Answer::Button, std::string(), buttonId}); }
 
 LRESULT CALLBACK ModalResponder::Hook(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE && current != nullptr) current->OnActivate(reinterpret_cast<HWND>(wParam));
+  if (current != nullptr) {
+    if (code == HCBT_ACTIVATE) current->OnActivate(reinterpret_cast<HWND>(wParam));
+    // Window handles are used again once a window is gone: forget a closed box, so that a
+    // later box that happens to get its handle is answered too.
+    if (code == HCBT_DESTROYWND) current->Forget(reinterpret_cast<HWND>(wParam));
+  }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void ModalResponder::OnActivate(HWND window) {
+  // Under Wine, activating a window of another program (another test run on the same
+  // display) can reach this thread's hook too; answer only this thread's own boxes.
+  if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return;
   if (ClassOf(window) != "#32770") return;
   if (std::find(handled_.begin(), handled_.end(), window) != handled_.end()) return;
   handled_.push_back(window);
-  // Read and answer the box once its modal loop runs and it has finished setting itself
-  // up (default button, focus): a thread timer fires from inside that loop.
+  // Read and answer the box once its modal loop runs and it is on screen, set up with its
+  // default button and focus: a thread timer fires from inside that loop.
   waiting_.push_back(window);
-  SetTimer(nullptr, 0, 1, Tick);
+  if (timer_ == 0) timer_ = SetTimer(nullptr, 0, 10, Tick);
+}
+
+void ModalResponder::Forget(HWND window) {
+  handled_.erase(std::remove(handled_.begin(), handled_.end(), window), handled_.end());
+  waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), window), waiting_.end());
+  answered_.erase(std::remove_if(answered_.begin(), answered_.end(),
+                                 [window](const AnsweredBox& box) { return box.window == window; }),
+                  answered_.end());
 }
 
 void CALLBACK ModalResponder::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
-  KillTimer(nullptr, timer);
-  if (current == nullptr) return;
-  std::vector<HWND> waiting;
-  waiting.swap(current->waiting_);
-  for (HWND window : waiting)
-    if (IsWindow(window)) current->Respond(window);
+  if (current == nullptr) {
+    KillTimer(nullptr, timer);
+    return;
+  }
+  current->Service();
+}
+
+void ModalResponder::Service() {
+  // Answer every box that is ready. Answering can open another box (Windows asks before
+  // replacing a file) whose own loop calls back in here, so take one box at a time.
+  for (;;) {
+    HWND ready = nullptr;
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [](HWND w) { return !IsWindow(w); }),
+                   waiting_.end());
+    for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+      if (IsWindowVisible(*it)) {
+        ready = *it;
+        waiting_.erase(it);
+        break;
+      }
+    }
+    if (ready == nullptr) break;
+    answered_.push_back({ready, GetTickCount()});
+    Respond(ready);
+  }
+  // A box still open and usable long after its answer was answered wrongly: close it, so
+  // that the test fails instead of hanging.
+  answered_.erase(std::remove_if(answered_.begin(), answered_.end(),
+                                 [](const AnsweredBox& box) { return !IsWindow(box.window); }),
+                  answered_.end());
+  for (AnsweredBox& box : answered_) {
+    if (GetTickCount() - box.time < 5000 || !IsWindowEnabled(box.window)) continue;
+    box.time = GetTickCount();
+    ++stuck_;
+    PostMessageA(box.window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  }
+  if (waiting_.empty() && answered_.empty() && timer_ != 0) {
+    KillTimer(nullptr, timer_);
+    timer_ = 0;
+  }
 }
 
 void ModalResponder::Respond(HWND window) {
@@ -125,12 +176,14 @@ void ModalResponder::Respond(HWND window) {
   }
   seen_.push_back(box);
 
+  // Typing and pressing happen in one go: nothing the dialog does meanwhile (its file list
+  // filling in and selecting an item) can replace the typed name before OK reads it.
   if (answer.kind == Answer::File && fileName != nullptr) {
     SetWindowTextA(fileName, answer.path.c_str());
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   } else if (answer.button == IDCANCEL && box.buttons.size() == 1) {
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(box.buttons.front(), BN_CLICKED), 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(box.buttons.front(), BN_CLICKED), 0);
   } else {
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(answer.button, BN_CLICKED), 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(answer.button, BN_CLICKED), 0);
   }
 }

@@ -43,6 +43,8 @@ class ModalResponder {
     handled_.clear();
   }
   size_t PendingAnswers() const { return answers_.size(); }
+  // Boxes that stayed open after their answer and had to be closed.
+  int StuckBoxes() const { return stuck_; }
 
  private:
   struct Answer {
@@ -53,11 +55,21 @@ class ModalResponder {
   static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
   static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD);
   void OnActivate(HWND window);
+  void Forget(HWND window);
+  void Service();
   void Respond(HWND window);
+
+  struct AnsweredBox {
+    HWND window;
+    DWORD time;
+  };
 
   HHOOK hook_ = nullptr;
   std::deque<Answer> answers_;
   std::vector<SeenBox> seen_;
   std::vector<HWND> handled_;
   std::vector<HWND> waiting_;
+  std::vector<AnsweredBox> answered_;
+  UINT_PTR timer_ = 0;
+  int stuck_ = 0;
 };
