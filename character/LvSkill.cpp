@@ -1,5 +1,7 @@
 #include "character/LvSkill.h"
 
+#include <optional>
+
 #include "character/LbChar.h"
 #include "character/SkillRecords.h"
 #include "savedata/SaveMap.h"
@@ -8,6 +10,8 @@ namespace {
 
 // Room left beside the column for the vertical scroll bar, which 304 rows always need.
 constexpr int kScrollBarAllowance = 17;
+// Where invalidating the changed rows one by one starts to cost more than a redraw pause.
+constexpr size_t kChangesWorthAPause = 128;
 
 // Filling 304 rows one by one would update the scroll bar and invalidate a row 304 times;
 // the list is drawn once when the scope ends.
@@ -38,14 +42,20 @@ void CLvSkill::OnCreated() {
 void CLvSkill::ShowRecord(CSaveData& doc, CInfo& record) {
   const auto& member = static_cast<CStatus&>(record);
   const uint32_t field = member.memberBase + savemap::member::kLearnedSkills;
-  // No redraw pause here: the list view skips rows whose state stays, and the ones that
-  // change are only invalidated, so the list is still drawn once. Ending a pause would
-  // update the scroll bar and redraw the whole list every time, which under Wine costs
-  // more (about 25 ms) than the changed rows of most members together.
+  bool learned[kSkillRecordCount];
+  size_t changes = 0;
   for (size_t i = 0; i < kSkillRecordCount; ++i) {
     const CSkillRecord& skill = kSkillRecords[i];
-    SetCheckState(static_cast<int>(i), (doc.ReadByte(field + skill.byteIndex) & SkillBitMask(skill)) != 0);
+    learned[i] = (doc.ReadByte(field + skill.byteIndex) & SkillBitMask(skill)) != 0;
+    changes += learned[i] != GetCheckState(static_cast<int>(i));
   }
+  // The list view skips rows whose state stays and invalidates each row that changes
+  // (under Wine about 0.2 ms apiece). Ending a redraw pause updates the scroll bar and
+  // redraws the whole list, about 25 ms under Wine: worth it only when many rows change,
+  // not between members who have learned much the same.
+  std::optional<CRedrawPause> pause;
+  if (changes > kChangesWorthAPause) pause.emplace(*this);
+  for (size_t i = 0; i < kSkillRecordCount; ++i) SetCheckState(static_cast<int>(i), learned[i]);
 }
 
 void CLvSkill::StoreRecord(CSaveData& doc, CInfo& record) {
