@@ -297,6 +297,61 @@ class Bench {
     perf::PrintRow("start-up, Tovarune (construct, create window, pump)", perf::Summarise(ms));
   }
 
+  // The floor under start-up that no code of the program sets: a main window like the
+  // program's with the same 44 child windows (classes, styles, places, texts) and nothing
+  // else: no menus, no items, no font. What this costs, the window system costs.
+  void BareLayout(int reps) {
+    struct Child {
+      std::string className, text;
+      DWORD style, exStyle;
+      RECT place;
+    };
+    std::vector<Child> children;
+    OpenApp();
+    const CCompMgrBase& components = app_->Components();
+    for (size_t c = 0; c < components.ComponentCount(); ++c) {
+      const CCompBase* component = components.ComponentAt(c);
+      RECT place{};
+      GetWindowRect(component->Handle(), &place);
+      MapWindowPoints(nullptr, app_->Handle(), reinterpret_cast<POINT*>(&place), 2);
+      children.push_back({component->ClassName(), component->Text() ? component->Text() : "",
+                          component->Style(), component->ExStyle(), place});
+    }
+    CloseApp();
+
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = "BareLayout";
+    std::vector<double> ms;
+    for (int i = -kWarmUp; i < reps; ++i) {
+      const int64_t start = perf::Now();
+      windowClass.hbrBackground = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+      RegisterClassA(&windowClass);
+      // Created hidden and shown at the end, as a window that builds its children in
+      // WM_CREATE is.
+      HWND main = CreateWindowExA(0, "BareLayout", "Bare", WS_OVERLAPPEDWINDOW, kMainPlacement.x,
+                                  kMainPlacement.y, kMainPlacement.width, kMainPlacement.height, nullptr,
+                                  nullptr, windowClass.hInstance, nullptr);
+      int id = 5016;
+      for (const Child& c : children)
+        CreateWindowExA(c.exStyle, c.className.c_str(), c.text.c_str(), c.style, c.place.left, c.place.top,
+                        c.place.right - c.place.left, c.place.bottom - c.place.top, main,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id++)), windowClass.hInstance, nullptr);
+      ShowWindow(main, SW_SHOW);
+      perf::PumpPending();
+      const int64_t ready = perf::Now();
+      DestroyWindow(main);
+      perf::PumpPending();
+      UnregisterClassA("BareLayout", windowClass.hInstance);
+      DeleteObject(windowClass.hbrBackground);
+      if (i >= 0) ms.push_back(perf::Milliseconds(ready - start));
+    }
+    perf::PrintRow("start-up floor: the same 44 windows, bare (no menus, items or font)",
+                   perf::Summarise(ms));
+  }
+
   void UserActions() {
     StandIns standIns;
     if (!standIns.Complete()) {
@@ -658,6 +713,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   }
   perf::PrintTableHeader();
   bench.StartUp(OptionValue("--startup-reps", 300));
+  bench.BareLayout(OptionValue("--startup-reps", 300));
   bench.UserActions();
   bench.RealDialogs(OptionValue("--dialog-reps", 30));
   return 0;
