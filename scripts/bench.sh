@@ -6,10 +6,10 @@
 #   scripts/bench.sh               the full run (1000 repetitions per action, 20 process starts)
 #   scripts/bench.sh --quick       fewer repetitions, to try a change
 #   scripts/bench.sh --breakdown   also where start-up and showing a member spend their time
-# The build goes to build/bench (or $TOVARUNE_BENCH_BUILD).
+# The build goes to build/bench-windows (or $TOVARUNE_BENCH_BUILD).
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${TOVARUNE_BENCH_BUILD:-$top/build/bench}
+build=${TOVARUNE_BENCH_BUILD:-$top/build/bench-windows}
 
 reps=1000 startup_reps=300 dialog_reps=30 process_starts=20 breakdown=0
 for arg in "$@"; do
@@ -32,7 +32,7 @@ trap 'cd /; rm -rf "$run_dir"; wine_session_stop' EXIT
 cp "$build"/Tovarune.exe "$build"/tovarune_gui_bench.exe "$build"/tovarune_empty_window.exe "$run_dir"/
 cd "$run_dir" || exit 1
 
-quiet() { grep -v -e 'Read access denied for device' -e '^$'; }
+quiet() { grep --line-buffered -v -e 'Read access denied for device' -e '^$'; }
 
 echo "Machine: $(nproc) CPUs, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1); $(wine --version)"
 echo "Load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -62,6 +62,8 @@ awk -F'|' '
     a = median["start-up, Tovarune (construct, create window, pump)"]
     b = median["start-up, empty window (register, create, pump)"]
     if (b > 0) printf "%-7s start-up in process: %.1f ms against %.1f ms, %.2f times the empty window\n", (a <= 1.5 * b ? "met" : "MISSED"), a, b, a / b
+    f = median["start-up floor: the same 44 windows, bare (no menus, items or font)"]
+    if (f > 0) printf "%-7s of which the bare windows alone take %.1f ms (%.2f times the empty window)\n", "", f, f / b
     a = median["process, Tovarune start-up: launch to usable window"]
     b = median["process, empty window: launch to usable window"]
     if (b > 0) printf "%-7s start-up as a process: %.1f ms against %.1f ms, %.2f times the empty window\n", (a <= 1.5 * b ? "met" : "MISSED"), a, b, a / b
