@@ -15,7 +15,12 @@ fi
 run_dir=$(mktemp -d /tmp/tovarune-run.XXXXXX)
 cp "$exe" "$run_dir/"
 cd "$run_dir" || exit 1
-wine "./$(basename "$exe")" "$@" 2> >(grep -v -e 'Read access denied for device' -e '^$' >&2)
+# Wine starts its own helper processes (services, the desktop) from whichever program runs
+# first, and they inherit that program's output. Writing to a file, not to the caller's
+# pipe, lets the caller see the end of this program's output when the program ends, not
+# when the last helper does.
+wine "./$(basename "$exe")" "$@" >"$run_dir/output.txt" 2>&1 </dev/null
 status=$?
+grep -v -e 'Read access denied for device' "$run_dir/output.txt"
 cd / && rm -rf "$run_dir"
 exit $status
