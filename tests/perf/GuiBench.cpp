@@ -1,7 +1,10 @@
 // How long the program's own work takes for each thing a user does, measured in process
 // on the real main window with the performance counter over many repetitions.
-//   (no argument)        start-up and every user action; prints table rows
-//   --reps N             repetitions of each user action (default 1000; start-up 300)
+//   (no argument)        start-up, its floor (the same windows bare) and every user
+//                        action; prints table rows
+//   --reps N             repetitions of each user action (default 1000)
+//   --startup-reps N     repetitions of start-up and of its floor (default 300)
+//   --dialog-reps N      repetitions of the rows with Wine's real dialogs (default 30)
 //   --start-once         starts like Tovarune.exe, reports entry and ready, exits
 //   --process-starts N   starts the empty window and this program N times each as whole
 //                        processes, and Tovarune.exe itself, and prints their rows
@@ -23,6 +26,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -34,6 +40,7 @@
 #include "app/AppTvr.h"
 #include "framework/LbMgrBase.h"
 #include "savedata/Crc32.h"
+#include "savedata/SaveMap.h"
 #include "support/MemberFixture.h"
 #include "support/ModalResponder.h"
 
@@ -86,16 +93,18 @@ std::vector<unsigned char> BenchImage(bool sharedSkills) {
     for (uint32_t k = 0; k < kMemberCount; ++k)
       gui::PutMember(bytes, k, "Member" + std::to_string(k), k % 2 == 1, 0, area);
     if (sharedSkills) {
-      constexpr uint32_t kLearnedSkills = 282, kLearnedSkillBytes = 38;
+      using savemap::member::kLearnedSkills;
       const size_t first = gui::MemberPosition(0, area, 0) + kLearnedSkills;
       for (uint32_t k = 1; k < kMemberCount; ++k) {
         const size_t field = gui::MemberPosition(0, area, k) + kLearnedSkills;
-        std::memcpy(bytes.data() + field, bytes.data() + first, kLearnedSkillBytes);
+        std::memcpy(bytes.data() + field, bytes.data() + first, savemap::member::kLearnedSkillBytes);
         bytes[field + k] ^= 0x5A;
       }
     }
-    const uint32_t crc = Crc32(bytes.data() + area + 136, 28508);
-    for (int i = 0; i < 4; ++i) bytes[area + 132 + i] = static_cast<unsigned char>(crc >> (8 * i));
+    const uint32_t crc =
+        Crc32(bytes.data() + area + savemap::kChecksumRangeStart, savemap::kChecksumRangeLength);
+    for (int i = 0; i < 4; ++i)
+      bytes[area + savemap::kChecksum + i] = static_cast<unsigned char>(crc >> (8 * i));
   }
   return bytes;
 }
@@ -193,7 +202,6 @@ class DialogClock {
     }
     return perf::Milliseconds(covered);
   }
-  size_t DialogCount() const { return spans_.size() + open_.size(); }
 
  private:
   static bool IsDialogClass(LPCSTR name) {
