@@ -191,8 +191,11 @@ TEST_F(ResourceLeaks, AHundredEditRoundsLeaveNoHandlesOrHeapBehind) {
   EXPECT_LE(after.userObjects, before.userObjects);
   // Under Wine both counts are 0: the same from Wine's GDI table, and every window that
   // was opened was destroyed again.
+  // Wine now and then makes one GDI object of its own for good somewhere in a hundred
+  // rounds (seen: 345 before, 346 after, under a loaded machine); a leak of the program
+  // costs at least one per round, so fewer than a tenth of the rounds is no leak.
   if (table.Usable()) {
-    EXPECT_LE(after.gdiTable, before.gdiTable);
+    EXPECT_LT(static_cast<long>(after.gdiTable) - static_cast<long>(before.gdiTable), kCycles / 10);
   }
   EXPECT_LE(after.windows, before.windows);
 
