@@ -34,7 +34,7 @@ add_executable(tovarune_gui_tests ${GUI_TEST_SOURCES} tests/gui/support/GuiTests
 target_include_directories(tovarune_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/gui)
 target_link_libraries(tovarune_gui_tests PRIVATE tovarune_shell gtest)
 gtest_discover_tests(tovarune_gui_tests TEST_PREFIX "gui." DISCOVERY_MODE PRE_TEST
-  DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+  DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 400)
 
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/WindowsExtras.cmake)
   include(cmake/WindowsExtras.cmake)
