@@ -4,24 +4,24 @@ namespace {
 
 static_assert(sizeof(MENUITEMINFOA) == 48, "menu item record of i686 Windows");
 
-void InsertPopup(HMENU menu, UINT position, const char* text, HMENU popup) {
+// Inserts a string item by position: a pop-up when one is given, else a command.
+void InsertItem(HMENU menu, UINT position, const char* text, unsigned id, HMENU popup) {
   MENUITEMINFOA item{};
   item.cbSize = sizeof item;
-  item.fMask = MIIM_SUBMENU | MIIM_STRING;
+  item.fMask = MIIM_STRING | (popup != nullptr ? MIIM_SUBMENU : MIIM_ID);
   item.fType = MFT_STRING;
+  item.wID = id;
   item.hSubMenu = popup;
   item.dwTypeData = const_cast<char*>(text);
   InsertMenuItemA(menu, position, TRUE, &item);
 }
 
+void InsertPopup(HMENU menu, UINT position, const char* text, HMENU popup) {
+  InsertItem(menu, position, text, 0, popup);
+}
+
 void InsertCommand(HMENU menu, UINT position, const char* text, unsigned id) {
-  MENUITEMINFOA item{};
-  item.cbSize = sizeof item;
-  item.fMask = MIIM_ID | MIIM_STRING;
-  item.fType = MFT_STRING;
-  item.wID = id;
-  item.dwTypeData = const_cast<char*>(text);
-  InsertMenuItemA(menu, position, TRUE, &item);
+  InsertItem(menu, position, text, id, nullptr);
 }
 
 struct AreaItem {
