@@ -11,8 +11,8 @@ constexpr uint32_t kBodyMaximum = 65535;
 constexpr unsigned char kSkinBits = 0x0F;
 constexpr unsigned char kEyeBits = 0xF0;
 
-uint32_t MemberBase(CInfo& record) { return static_cast<CStatus&>(record).memberBase; }
-bool IsFemale(CInfo& record) { return static_cast<CStatus&>(record).female == 1; }
+uint32_t MemberBase(CInfo& record) { return MemberOf(record).memberBase; }
+bool IsFemale(CInfo& record) { return MemberOf(record).female == 1; }
 
 // Replaces the bits of mask in the byte at offset, keeping the others.
 void StoreBits(CSaveData& doc, uint32_t offset, unsigned char mask, uint32_t value) {

@@ -21,7 +21,7 @@ void CCbEquipment::AddCatalogue(const CEquipCatalogue& catalogue) {
 }
 
 void CCbEquipment::ShowRecord(CSaveData& doc, CInfo& record) {
-  const auto& member = static_cast<CStatus&>(record);
+  const auto& member = MemberOf(record);
   SetCurSel(0);
   const uint32_t id = doc.ReadValue(member.memberBase + FieldOffset(), 2);
   for (size_t i = 0; i < records_.size(); ++i) {
@@ -33,7 +33,7 @@ void CCbEquipment::ShowRecord(CSaveData& doc, CInfo& record) {
 }
 
 void CCbEquipment::StoreRecord(CSaveData& doc, CInfo& record) {
-  const auto& member = static_cast<CStatus&>(record);
+  const auto& member = MemberOf(record);
   const int selected = GetCurSel();
   if (selected < 0 || static_cast<size_t>(selected) >= records_.size()) return;
   doc.WriteValue(member.memberBase + FieldOffset(), 2, records_[selected].id);

@@ -40,7 +40,7 @@ void CLvSkill::OnCreated() {
 }
 
 void CLvSkill::ShowRecord(CSaveData& doc, CInfo& record) {
-  const auto& member = static_cast<CStatus&>(record);
+  const auto& member = MemberOf(record);
   const uint32_t field = member.memberBase + savemap::member::kLearnedSkills;
   bool learned[kSkillRecordCount];
   size_t changes = 0;
@@ -59,7 +59,7 @@ void CLvSkill::ShowRecord(CSaveData& doc, CInfo& record) {
 }
 
 void CLvSkill::StoreRecord(CSaveData& doc, CInfo& record) {
-  const auto& member = static_cast<CStatus&>(record);
+  const auto& member = MemberOf(record);
   const uint32_t field = member.memberBase + savemap::member::kLearnedSkills;
   // The rows cover every bit of the field, so each byte is built from its rows alone.
   unsigned char bytes[savemap::member::kLearnedSkillBytes] = {};
