@@ -48,15 +48,18 @@ void CCbHumanType::AddRows(const CHumanTypeRecord* rows, size_t count) {
 }
 
 void CCbHumanType::ShowRecord(CSaveData& doc, CInfo& record) {
-  SetCurSel(0);
   const unsigned char stored = doc.ReadByte(MemberBase(record) + FieldOffset());
   const bool female = IsFemale(record);
+  // The first matching type, else item 0; chosen before it is shown, since every change
+  // of the selection repaints the box.
+  int shown = 0;
   for (size_t i = 0; i < rows_.size(); ++i) {
     if (Matches(stored, female ? rows_[i].female : rows_[i].male)) {
-      SetCurSel(static_cast<int>(i));
+      shown = static_cast<int>(i);
       break;
     }
   }
+  SetCurSel(shown);
 }
 
 std::optional<uint32_t> CCbHumanType::SelectedValue(CInfo& record) const {

@@ -22,14 +22,17 @@ void CCbEquipment::AddCatalogue(const CEquipCatalogue& catalogue) {
 
 void CCbEquipment::ShowRecord(CSaveData& doc, CInfo& record) {
   const auto& member = MemberOf(record);
-  SetCurSel(0);
   const uint32_t id = doc.ReadValue(member.memberBase + FieldOffset(), 2);
+  // The first item with the stored id, else item 0; chosen before it is shown, since every
+  // change of the selection repaints the box.
+  int shown = 0;
   for (size_t i = 0; i < records_.size(); ++i) {
     if (records_[i].id == id) {
-      SetCurSel(static_cast<int>(i));
+      shown = static_cast<int>(i);
       break;
     }
   }
+  SetCurSel(shown);
 }
 
 void CCbEquipment::StoreRecord(CSaveData& doc, CInfo& record) {

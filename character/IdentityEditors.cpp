@@ -50,14 +50,17 @@ void CCbJob::OnCreated() {
 }
 
 void CCbJob::ShowRecord(CSaveData& doc, CInfo& record) {
-  SetCurSel(0);
   const unsigned char job = doc.ReadByte(MemberOf(record).memberBase + member::kCurrentJob);
+  // The stored job, else item 0; chosen before it is shown, since every change of the
+  // selection repaints the box.
+  int shown = 0;
   for (size_t i = 0; i < kJobCount; ++i) {
     if (kJobTable[i].id == job) {
-      SetCurSel(static_cast<int>(i));
+      shown = static_cast<int>(i);
       break;
     }
   }
+  SetCurSel(shown);
 }
 
 void CCbJob::StoreRecord(CSaveData& doc, CInfo& record) {

@@ -1,71 +1,77 @@
 #include "character/LvSkill.h"
 
-#include <optional>
-
 #include "character/LbChar.h"
-#include "character/SkillRecords.h"
+#include "framework/ListViewCells.h"
 #include "savedata/SaveMap.h"
 
 namespace {
 
 // Room left beside the column for the vertical scroll bar, which 304 rows always need.
 constexpr int kScrollBarAllowance = 17;
-// Where invalidating the changed rows one by one starts to cost more than a redraw pause.
-constexpr size_t kChangesWorthAPause = 128;
-
-// Filling 304 rows one by one would update the scroll bar and invalidate a row 304 times;
-// the list is drawn once when the scope ends.
-class CRedrawPause {
- public:
-  explicit CRedrawPause(const CListView& list) : list_(list) { list_.SetRedraw(false); }
-  ~CRedrawPause() {
-    list_.SetRedraw(true);
-    list_.Invalidate();
-  }
-  CRedrawPause(const CRedrawPause&) = delete;
-  CRedrawPause& operator=(const CRedrawPause&) = delete;
-
- private:
-  const CListView& list_;
-};
 
 }  // namespace
 
 void CLvSkill::OnCreated() {
   SetExtendedStyle(GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
   InsertColumn(0, "スキル / 特技", ClientWidth() - kScrollBarAllowance);
-  CRedrawPause pause(*this);
+  // The tick boxes are state images; the list view asks for them with the text.
+  SetCallbackMask(LVIS_STATEIMAGEMASK);
   SetItemCount(static_cast<int>(kSkillRecordCount));
-  for (size_t i = 0; i < kSkillRecordCount; ++i) InsertItem(static_cast<int>(i), kSkillRecords[i].name);
 }
 
 void CLvSkill::ShowRecord(CSaveData& doc, CInfo& record) {
-  const auto& member = MemberOf(record);
-  const uint32_t field = member.memberBase + savemap::member::kLearnedSkills;
-  bool learned[kSkillRecordCount];
-  size_t changes = 0;
+  const uint32_t field = MemberOf(record).memberBase + savemap::member::kLearnedSkills;
+  std::vector<bool> changed(kSkillRecordCount, false);
   for (size_t i = 0; i < kSkillRecordCount; ++i) {
     const CSkillRecord& skill = kSkillRecords[i];
-    learned[i] = (doc.ReadByte(field + skill.byteIndex) & SkillBitMask(skill)) != 0;
-    changes += learned[i] != GetCheckState(static_cast<int>(i));
+    const bool learned = (doc.ReadByte(field + skill.byteIndex) & SkillBitMask(skill)) != 0;
+    changed[i] = learned != ticked_[i];
+    ticked_[i] = learned;
   }
-  // The list view skips rows whose state stays and invalidates each row that changes
-  // (under Wine about 0.2 ms apiece). Ending a redraw pause updates the scroll bar and
-  // redraws the whole list, about 25 ms under Wine: worth it only when many rows change,
-  // not between members who have learned much the same.
-  std::optional<CRedrawPause> pause;
-  if (changes > kChangesWorthAPause) pause.emplace(*this);
-  for (size_t i = 0; i < kSkillRecordCount; ++i) SetCheckState(static_cast<int>(i), learned[i]);
+  RedrawChangedRows(*this, changed);
 }
 
 void CLvSkill::StoreRecord(CSaveData& doc, CInfo& record) {
-  const auto& member = MemberOf(record);
-  const uint32_t field = member.memberBase + savemap::member::kLearnedSkills;
+  const uint32_t field = MemberOf(record).memberBase + savemap::member::kLearnedSkills;
   // The rows cover every bit of the field, so each byte is built from its rows alone.
   unsigned char bytes[savemap::member::kLearnedSkillBytes] = {};
   for (size_t i = 0; i < kSkillRecordCount; ++i) {
     const CSkillRecord& skill = kSkillRecords[i];
-    if (GetCheckState(static_cast<int>(i))) bytes[skill.byteIndex] |= SkillBitMask(skill);
+    if (ticked_[i]) bytes[skill.byteIndex] |= SkillBitMask(skill);
   }
   for (uint32_t b = 0; b < savemap::member::kLearnedSkillBytes; ++b) doc.WriteByte(field + b, bytes[b]);
+}
+
+void CLvSkill::OnNotify(NMHDR* header) {
+  if (IsCellRequest(header)) {
+    const int row = RequestedItem(header).iItem;
+    if (row < 0 || static_cast<size_t>(row) >= kSkillRecordCount) return;
+    AnswerText(header, kSkillRecords[row].name);
+    AnswerTickBox(header, ticked_[row]);
+    return;
+  }
+  switch (header->code) {
+    // Each click on a tick box flips it, the second click of a double click too.
+    case NM_CLICK:
+    case NM_DBLCLK:
+      ClickedAt(reinterpret_cast<NMITEMACTIVATE*>(header)->ptAction);
+      break;
+    case LVN_KEYDOWN:
+      if (reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey == VK_SPACE) Flip(GetFocusedItem());
+      break;
+    default:
+      break;
+  }
+}
+
+void CLvSkill::ClickedAt(POINT at) {
+  UINT flags = 0;
+  const int row = HitTest(at, &flags);
+  if ((flags & LVHT_ONITEMSTATEICON) != 0) Flip(row);
+}
+
+void CLvSkill::Flip(int row) {
+  if (row < 0 || static_cast<size_t>(row) >= kSkillRecordCount) return;
+  ticked_[row] = !ticked_[row];
+  RedrawItems(row, row);
 }

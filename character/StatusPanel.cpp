@@ -1,11 +1,21 @@
 #include "character/StatusPanel.h"
 
+#include <utility>
+
 #include "character/LbChar.h"
 #include "framework/ControlText.h"
+#include "framework/ListViewCells.h"
 #include "framework/NumberEntry.h"
 #include "savedata/SaveMap.h"
 
 namespace member = savemap::member;
+
+namespace {
+
+// The longest item text a list view hands out: its buffer of 260 less the terminator.
+constexpr size_t kItemTextLimit = 259;
+
+}  // namespace
 
 void CLvStatusBase::BuildRows(const CStatusRow* table, size_t count) {
   SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
@@ -15,46 +25,47 @@ void CLvStatusBase::BuildRows(const CStatusRow* table, size_t count) {
   // the item text (column 0) can be edited in place.
   const int order[] = {1, 0};
   SetColumnOrder(2, order);
-  rows_.clear();
-  // Filled before the main window is first shown: without the pause every insert would
-  // also update the scroll bar and invalidate its row, each a round trip to the window
-  // system (under Wine about 0.1 ms apiece, 80 ms for the whole list).
-  SetRedraw(false);
-  for (size_t i = 0; i < count; ++i) {
-    const int item = static_cast<int>(i);
-    InsertItem(item, "0");
-    SetItemText(item, 1, table[i].label);
-    rows_.push_back(table[i]);
-  }
-  SetRedraw(true);
-  Invalidate();
+  rows_.assign(table, table + count);
+  values_.assign(count, "0");
+  SetItemCount(static_cast<int>(count));
 }
 
-void CLvStatusBase::ShowRows(const CSaveData& doc, uint32_t recordBase) const {
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    if (rows_[i].show == nullptr) continue;
-    SetItemText(static_cast<int>(i), 0, rows_[i].show(doc, recordBase, rows_[i]).c_str());
-  }
+void CLvStatusBase::ShowRows(const CSaveData& doc, uint32_t recordBase) {
+  std::vector<std::string> values = values_;
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].show != nullptr) values[i] = rows_[i].show(doc, recordBase, rows_[i]);
+  ShowValues(std::move(values));
 }
 
 void CLvStatusBase::StoreRows(CSaveData& doc, uint32_t recordBase) const {
   for (size_t i = 0; i < rows_.size(); ++i) {
     const CStatusRow& row = rows_[i];
-    const std::string text = GetItemText(static_cast<int>(i), 0);
+    // What a list view hands out of an item's text: at most 259 characters.
+    const std::string text = values_[i].substr(0, kItemTextLimit);
     const uint32_t value = ClampEntry(text.c_str(), row.minimum, row.maximum);
     if (row.store != nullptr) row.store(doc, recordBase, row, value);
   }
 }
 
-void CLvStatusBase::ShowLimits(bool maximum) const {
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    if (rows_[i].minMaxFlag == 0) continue;
-    SetItemText(static_cast<int>(i), 0,
-                FormatUnsigned(maximum ? rows_[i].maximum : rows_[i].minimum).c_str());
-  }
+void CLvStatusBase::ShowLimits(bool maximum) {
+  std::vector<std::string> values = values_;
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].minMaxFlag != 0) values[i] = FormatUnsigned(maximum ? rows_[i].maximum : rows_[i].minimum);
+  ShowValues(std::move(values));
+}
+
+void CLvStatusBase::ShowValues(std::vector<std::string> values) {
+  std::vector<bool> changed(values.size());
+  for (size_t i = 0; i < values.size(); ++i) changed[i] = values[i] != values_[i];
+  values_ = std::move(values);
+  RedrawChangedRows(*this, changed);
 }
 
 void CLvStatusBase::OnNotify(NMHDR* header) {
+  if (IsCellRequest(header)) {
+    AnswerCell(header);
+    return;
+  }
   // The main window is an ANSI window, so the list view sends the A forms; the W forms
   // carry the same item index and are taken alike.
   switch (header->code) {
@@ -71,6 +82,13 @@ void CLvStatusBase::OnNotify(NMHDR* header) {
   }
 }
 
+void CLvStatusBase::AnswerCell(NMHDR* header) const {
+  const LVITEMA& item = RequestedItem(header);
+  if (item.iItem < 0 || static_cast<size_t>(item.iItem) >= rows_.size()) return;
+  if (item.iSubItem == 0) AnswerText(header, values_[item.iItem].c_str());
+  if (item.iSubItem == 1) AnswerText(header, rows_[item.iItem].label);
+}
+
 void CLvStatusBase::EndEdit(int item) {
   HWND editBox = editBox_;
   editBox_ = nullptr;
@@ -85,9 +103,10 @@ void CLvStatusBase::EndEdit(int item) {
     shown = FormatUnsigned(row.maximum);
   else if (value < row.minimum)
     shown = FormatUnsigned(row.minimum);
-  // The main window answers the notification with 0, so the list view leaves the item
-  // alone and this text is the one that stays.
-  SetItemText(item, 0, shown.c_str());
+  // The main window answers the notification with 0: the list view keeps no text of its
+  // own, and this is the text it will be given for the item from now on.
+  values_[item] = shown;
+  RedrawItems(item, item);
 }
 
 void CLvCharStatus::OnCreated() { BuildRows(kStatusRows, kStatusRowCount); }

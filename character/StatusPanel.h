@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "character/StatusRows.h"
@@ -12,23 +13,33 @@
 // A list of status rows: the value of row i is the text of item i, column 0, and the
 // label its column 1. Values are edited in place and clamped to the row's limits when an
 // edit ends; they reach the document only through StoreRows.
+//
+// An owner-data list view: the value texts live here and the list view asks for each cell
+// as it draws or edits it, so showing another member repaints only the rows on screen
+// whose value changed.
 class CLvStatusBase : public CListView {
  public:
   using CListView::CListView;
+  DWORD Style() const override { return CListView::Style() | LVS_OWNERDATA; }
   void OnNotify(NMHDR* header) override;
 
  protected:
   // Columns, and one item per row of the table, each showing "0".
   void BuildRows(const CStatusRow* table, size_t count);
-  void ShowRows(const CSaveData& doc, uint32_t recordBase) const;
+  void ShowRows(const CSaveData& doc, uint32_t recordBase);
   void StoreRows(CSaveData& doc, uint32_t recordBase) const;
   // Puts every row's minimum or maximum on screen.
-  void ShowLimits(bool maximum) const;
+  void ShowLimits(bool maximum);
 
  private:
+  void AnswerCell(NMHDR* header) const;
   void EndEdit(int item);
+  // Replaces the shown values and repaints those that changed.
+  void ShowValues(std::vector<std::string> values);
 
   std::vector<CStatusRow> rows_;
+  // What column 0 of each row shows: a value as shown or as typed.
+  std::vector<std::string> values_;
   // The list view's own edit box while an item is edited. Its text is what the user typed;
   // the end-of-edit notification carries no text when the edit was cancelled or left
   // unchanged, and the value must be taken either way.

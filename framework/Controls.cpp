@@ -40,3 +40,11 @@ void CListView::SetCheckState(int item, bool checked) const {
   state.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
   SendMessageA(hwnd_, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&state));
 }
+
+int CListView::HitTest(POINT at, UINT* flags) const {
+  LVHITTESTINFO hit{};
+  hit.pt = at;
+  const int item = static_cast<int>(SendMessageA(hwnd_, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  if (flags != nullptr) *flags = hit.flags;
+  return item;
+}

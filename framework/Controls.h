@@ -115,6 +115,24 @@ class CListView : public CCompBase {
   void SetCheckState(int item, bool checked) const;
   void SetRedraw(bool redraw) const { SendMessageA(hwnd_, WM_SETREDRAW, redraw ? TRUE : FALSE, 0); }
   void SetItemCount(int count) const { SendMessageA(hwnd_, LVM_SETITEMCOUNT, count, 0); }
+  // Item states that the list view asks its parent for instead of keeping them.
+  void SetCallbackMask(UINT mask) const { SendMessageA(hwnd_, LVM_SETCALLBACKMASK, mask, 0); }
+  void RedrawItems(int first, int last) const { SendMessageA(hwnd_, LVM_REDRAWITEMS, first, last); }
+  // The whole row of an item, in client coordinates.
+  RECT GetItemBounds(int item) const {
+    RECT bounds{};
+    bounds.left = LVIR_BOUNDS;
+    SendMessageA(hwnd_, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&bounds));
+    return bounds;
+  }
+  void InvalidateArea(const RECT& area) const { InvalidateRect(hwnd_, &area, TRUE); }
+  int GetTopIndex() const { return static_cast<int>(SendMessageA(hwnd_, LVM_GETTOPINDEX, 0, 0)); }
+  int GetCountPerPage() const { return static_cast<int>(SendMessageA(hwnd_, LVM_GETCOUNTPERPAGE, 0, 0)); }
+  int GetFocusedItem() const {
+    return static_cast<int>(SendMessageA(hwnd_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  }
+  // The item under a point of the client area and which part of it; -1 for none.
+  int HitTest(POINT at, UINT* flags) const;
   void Invalidate() const { InvalidateRect(hwnd_, nullptr, TRUE); }
   int ClientWidth() const {
     RECT client{};

@@ -148,5 +148,68 @@ TEST_F(LearnedSkills, CopyPasteDecideCarriesEveryFlagToAnotherMember) {
   EXPECT_EQ(FieldOf(0), source);
 }
 
+// Every click on a tick box flips it (the second of a double click as well), the space
+// bar flips the focused row, a click beside the box flips nothing; "決定" stores the result.
+TEST_F(LearnedSkills, ClicksAndTheSpaceBarFlipOnlyTheirOwnRow) {
+  auto bytes = SaveImage();
+  PutMember(bytes, 0, "A", false);
+  EndMembers(bytes, 1);
+  std::vector<unsigned char> field(kFieldBytes);
+  for (uint32_t i = 0; i < kFieldBytes; ++i) field[i] = static_cast<unsigned char>(0x93 ^ (i * 11));
+  PutField(bytes, 0, field);
+  OpenMembers(bytes, 1);
+
+  const struct {
+    const char* what;
+    void (*act)(HWND, int);
+    int row;
+    bool flips;
+  } cases[] = {
+      {"click on the tick box", ClickTickBox, 3, true},
+      {"click on the tick box of a row scrolled into view", ClickTickBox, 250, true},
+      {"double click on the tick box", DoubleClickTickBox, 120, false},
+      {"click on the text", ClickRowText, 7, false},
+      {"space bar", PressSpaceOnRow, 301, true},
+  };
+  auto expected = field;
+  for (const auto& c : cases) {
+    SelectMember(0);
+    const unsigned before = StateImage(List(), c.row);
+    c.act(List(), c.row);
+    PumpMessages();
+    EXPECT_EQ(StateImage(List(), c.row), c.flips ? 3 - before : before) << c.what;
+    if (c.flips) expected[c.row / 8] ^= static_cast<unsigned char>(0x80 >> (c.row % 8));
+    Decide();
+    EXPECT_EQ(FieldOf(0), expected) << c.what;
+  }
+}
+
+// The list draws each row from what the member showed last; showing another member must
+// ask for a repaint of every row on screen whose tick changed, and of no other.
+TEST_F(LearnedSkills, ShowingAMemberRepaintsTheRowsOnScreenWhoseTickChanged) {
+  auto bytes = SaveImage();
+  PutMember(bytes, 0, "A", false);
+  PutMember(bytes, 1, "B", false);
+  PutMember(bytes, 2, "C", false);
+  EndMembers(bytes, 3);
+  std::vector<unsigned char> field(kFieldBytes, 0);
+  PutField(bytes, 0, field);
+  field[0] = 0x64;   // rows 1, 2 and 5
+  field[37] = 0x01;  // row 303, far below the rows on screen
+  PutField(bytes, 1, field);
+  PutField(bytes, 2, field);
+  OpenMembers(bytes, 3);
+
+  SelectMember(0);
+  PumpMessages();
+  ASSERT_EQ(RowsAwaitingRepaint(List()), std::vector<int>{});
+  SelectMember(1);
+  EXPECT_EQ(RowsAwaitingRepaint(List()), (std::vector<int>{1, 2, 5}));
+  PumpMessages();
+  SelectMember(2);  // the same ticks
+  EXPECT_EQ(RowsAwaitingRepaint(List()), std::vector<int>{});
+  EXPECT_EQ(TickedRows(), (std::vector<int>{1, 2, 5, 303}));
+}
+
 }  // namespace
 }  // namespace gui

@@ -250,5 +250,52 @@ TEST_F(StatusPanel, SavingAfterDecideWritesExactlyTheDecidedBytes) {
   EXPECT_EQ(ReadFileBytes(out), expected);
 }
 
+// The list draws each row from the values shown last; a new member and "最強" must ask for
+// a repaint of every row on screen whose value changed, and of no other.
+TEST_F(StatusPanel, ShowingValuesRepaintsTheRowsOnScreenWhoseValueChanged) {
+  auto bytes = ThreeMembers();
+  // Member 2 is member 1 again, but for one level on screen.
+  const size_t one = MemberPosition(0, 0, 1), two = MemberPosition(0, 0, 2);
+  std::copy(bytes.begin() + one + member::kJobLevel, bytes.begin() + one + member::kName,
+            bytes.begin() + two + member::kJobLevel);
+  bytes[two + member::kJobLevel + 1] = bytes[one + member::kJobLevel + 1] % 98 + 1;
+  OpenMembers(bytes, 3);
+  HWND list = List();
+  auto shown = [&] {
+    std::vector<std::string> values;
+    for (int row = 0; row < 53; ++row) values.push_back(CellText(list, row));
+    return values;
+  };
+  auto changedOnScreen = [&](const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::vector<int> rows;
+    const int top = static_cast<int>(SendMessageA(list, LVM_GETTOPINDEX, 0, 0));
+    const int perPage = static_cast<int>(SendMessageA(list, LVM_GETCOUNTPERPAGE, 0, 0));
+    for (int row = top; row < 53 && row <= top + perPage; ++row)
+      if (before[row] != after[row]) rows.push_back(row);
+    return rows;
+  };
+
+  SelectMember(0);
+  PumpMessages();
+  auto before = shown();
+  ASSERT_EQ(RowsAwaitingRepaint(list), std::vector<int>{});
+  SelectMember(1);
+  auto after = shown();
+  const auto changed = changedOnScreen(before, after);
+  EXPECT_FALSE(changed.empty());
+  EXPECT_EQ(RowsAwaitingRepaint(list), changed);
+  PumpMessages();
+
+  SelectMember(2);
+  EXPECT_EQ(RowsAwaitingRepaint(list), std::vector<int>{LevelRow(1)});
+  PumpMessages();
+
+  before = shown();
+  Click(ids::kStrongest);
+  after = shown();
+  EXPECT_EQ(RowsAwaitingRepaint(list), changedOnScreen(before, after));
+  EXPECT_EQ(after[LevelRow(1)], "99");
+}
+
 }  // namespace
 }  // namespace gui

@@ -9,6 +9,7 @@
 //   --process-starts N   starts the empty window and this program N times each as whole
 //                        processes, and Tovarune.exe itself, and prints their rows
 //   --breakdown          where start-up and showing a member spend their time, by control
+//   --actions-only       only the user actions with stand-in dialogs, to try a change
 //
 // Every action is timed until it returns and the messages it left behind (repaints
 // included) have been handled, as the message loop would handle them.
@@ -486,6 +487,7 @@ class Bench {
         members = dynamic_cast<CLbMgrBase*>(app_->Components().ComponentAt(c));
     if (members == nullptr) return;
     std::vector<std::vector<double>> perEditor(members->ComponentCount());
+    std::vector<std::vector<double>> perRepaint(members->ComponentCount());
     std::vector<double> pump;
     for (int i = 0; i < reps * 10; ++i) {
       SendMessageA(members->Handle(), LB_SETCURSEL, i % kMemberCount, 0);
@@ -495,14 +497,22 @@ class Bench {
         members->ComponentAt(e)->ShowRecord(app_->Document(), *entry);
         perEditor[e].push_back(perf::Milliseconds(perf::Now() - start));
       }
+      // Each control's own repaint first, then whatever is left.
+      for (size_t e = 0; e < members->ComponentCount(); ++e) {
+        HWND window = members->ComponentAt(e)->Handle();
+        const int64_t start = perf::Now();
+        UpdateWindow(window);
+        perRepaint[e].push_back(perf::Milliseconds(perf::Now() - start));
+      }
       const int64_t start = perf::Now();
       perf::PumpPending();
       pump.push_back(perf::Milliseconds(perf::Now() - start));
     }
-    perf::Print("showing a member by editor: median ms of ShowRecord\n");
+    perf::Print("showing a member by editor: median ms of ShowRecord, then of its control's repaint\n");
     for (size_t e = 0; e < members->ComponentCount(); ++e)
-      perf::Print("  %u: %.3f\n", members->ComponentAt(e)->ControlId(), perf::Median(perEditor[e]));
-    perf::Print("  the messages left behind (repaints): %.3f\n", perf::Median(pump));
+      perf::Print("  %u: %.3f, %.3f\n", members->ComponentAt(e)->ControlId(), perf::Median(perEditor[e]),
+                  perf::Median(perRepaint[e]));
+    perf::Print("  the messages left behind after those repaints: %.3f\n", perf::Median(pump));
     CloseApp();
   }
 
@@ -720,6 +730,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     return 0;
   }
   perf::PrintTableHeader();
+  if (HasOption("--actions-only")) {
+    bench.UserActions();
+    return 0;
+  }
   bench.StartUp(OptionValue("--startup-reps", 300));
   bench.BareLayout(OptionValue("--startup-reps", 300));
   bench.UserActions();

@@ -92,15 +92,73 @@ bool EditCell(HWND listView, int item, const std::string& text, EditEnd end) {
   return SendMessageA(listView, LVM_GETEDITCONTROL, 0, 0) == 0;
 }
 
-void ClickTickBox(HWND listView, int row) {
+namespace {
+
+// A point of the row on screen: `x` pixels from its left end, halfway down.
+LPARAM PointInRow(HWND listView, int row, int x) {
   SendMessageA(listView, LVM_ENSUREVISIBLE, row, FALSE);
   RECT bounds{};
   bounds.left = LVIR_BOUNDS;
   SendMessageA(listView, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
-  // The tick box is the state image at the left end of the row.
-  const LPARAM at = MAKELPARAM(bounds.left + 8, (bounds.top + bounds.bottom) / 2);
+  return MAKELPARAM(bounds.left + x, (bounds.top + bounds.bottom) / 2);
+}
+
+// The tick box is the state image at the left end of the row.
+constexpr int kTickBoxX = 8;
+constexpr int kTextX = 60;
+
+}  // namespace
+
+void ClickTickBox(HWND listView, int row) {
+  const LPARAM at = PointInRow(listView, row, kTickBoxX);
   SendMessageA(listView, WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageA(listView, WM_LBUTTONUP, 0, at);
+}
+
+void DoubleClickTickBox(HWND listView, int row) {
+  const LPARAM at = PointInRow(listView, row, kTickBoxX);
+  SendMessageA(listView, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(listView, WM_LBUTTONUP, 0, at);
+  // The second press of a double click arrives as its own message.
+  SendMessageA(listView, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  SendMessageA(listView, WM_LBUTTONUP, 0, at);
+}
+
+void ClickRowText(HWND listView, int row) {
+  const LPARAM at = PointInRow(listView, row, kTextX);
+  SendMessageA(listView, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(listView, WM_LBUTTONUP, 0, at);
+}
+
+void PressSpaceOnRow(HWND listView, int row) {
+  SendMessageA(listView, LVM_ENSUREVISIBLE, row, FALSE);
+  LVITEMA focus{};
+  focus.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
+  focus.state = LVIS_FOCUSED | LVIS_SELECTED;
+  SendMessageA(listView, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&focus));
+  SendMessageA(listView, WM_KEYDOWN, VK_SPACE, 0x00390001);
+  SendMessageA(listView, WM_CHAR, ' ', 0x00390001);
+  SendMessageA(listView, WM_KEYUP, VK_SPACE, 0xC0390001);
+}
+
+std::vector<int> RowsAwaitingRepaint(HWND listView) {
+  std::vector<int> rows;
+  HRGN update = CreateRectRgn(0, 0, 0, 0);
+  if (GetUpdateRgn(listView, update, FALSE) != NULLREGION) {
+    const int top = static_cast<int>(SendMessageA(listView, LVM_GETTOPINDEX, 0, 0));
+    const int perPage = static_cast<int>(SendMessageA(listView, LVM_GETCOUNTPERPAGE, 0, 0));
+    const int count = static_cast<int>(SendMessageA(listView, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = top; row < count && row <= top + perPage; ++row) {
+      RECT bounds{};
+      bounds.left = LVIR_BOUNDS;
+      SendMessageA(listView, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+      // Inset by a pixel: a neighbour's invalidated edge is not this row's repaint.
+      InflateRect(&bounds, -1, -1);
+      if (RectInRegion(update, &bounds)) rows.push_back(row);
+    }
+  }
+  DeleteObject(update);
+  return rows;
 }
 
 }  // namespace gui

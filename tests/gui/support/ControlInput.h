@@ -31,6 +31,9 @@ struct ListViewColumn {
 std::optional<ListViewColumn> ColumnOf(HWND listView, int column);
 // The row's state image: 1 an empty tick box, 2 a ticked one.
 unsigned StateImage(HWND listView, int row);
+// The rows on screen that wait for a repaint: those whose bounds meet the list's update
+// region, as after a change and before the paint messages are handled.
+std::vector<int> RowsAwaitingRepaint(HWND listView);
 
 // What a person does to a control.
 
@@ -46,8 +49,14 @@ enum class EditEnd { Enter, Escape };
 // left it open.
 bool EditCell(HWND listView, int item, const std::string& text, EditEnd end);
 
-// Scrolls the row into view and clicks its tick box, so that the list view itself flips
-// the state image between 1 and 2.
+// Scrolls the row into view and clicks its tick box, which flips the state image between
+// 1 and 2.
 void ClickTickBox(HWND listView, int row);
+// Two clicks on the tick box close enough together to make a double click.
+void DoubleClickTickBox(HWND listView, int row);
+// A click on the row's text, beside its tick box.
+void ClickRowText(HWND listView, int row);
+// Makes the row the focused one, as the arrow keys do, and presses the space bar.
+void PressSpaceOnRow(HWND listView, int row);
 
 }  // namespace gui
