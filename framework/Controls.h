@@ -125,7 +125,10 @@ class CListView : public CCompBase {
     SendMessageA(hwnd_, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&bounds));
     return bounds;
   }
-  void InvalidateArea(const RECT& area) const { InvalidateRect(hwnd_, &area, TRUE); }
+  // Without a window nothing is invalidated: a null handle would mean every window.
+  void InvalidateArea(const RECT& area) const {
+    if (hwnd_ != nullptr) InvalidateRect(hwnd_, &area, TRUE);
+  }
   int GetTopIndex() const { return static_cast<int>(SendMessageA(hwnd_, LVM_GETTOPINDEX, 0, 0)); }
   int GetCountPerPage() const { return static_cast<int>(SendMessageA(hwnd_, LVM_GETCOUNTPERPAGE, 0, 0)); }
   int GetFocusedItem() const {
@@ -133,7 +136,9 @@ class CListView : public CCompBase {
   }
   // The item under a point of the client area and which part of it; -1 for none.
   int HitTest(POINT at, UINT* flags) const;
-  void Invalidate() const { InvalidateRect(hwnd_, nullptr, TRUE); }
+  void Invalidate() const {
+    if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, TRUE);
+  }
   int ClientWidth() const {
     RECT client{};
     GetClientRect(hwnd_, &client);

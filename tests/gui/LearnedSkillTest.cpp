@@ -3,6 +3,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include "character/LbChar.h"
+#include "character/LvSkill.h"
+#include "character/StatusPanel.h"
 #include "support/MemberPanel.h"
 
 namespace gui {
@@ -178,6 +181,10 @@ TEST_F(LearnedSkills, ClicksAndTheSpaceBarFlipOnlyTheirOwnRow) {
     c.act(List(), c.row);
     PumpMessages();
     EXPECT_EQ(StateImage(List(), c.row), c.flips ? 3 - before : before) << c.what;
+    // The row stays where the hand is: the list neither scrolls nor moves the focus away.
+    const int top = static_cast<int>(SendMessageA(List(), LVM_GETTOPINDEX, 0, 0));
+    const int perPage = static_cast<int>(SendMessageA(List(), LVM_GETCOUNTPERPAGE, 0, 0));
+    EXPECT_TRUE(c.row >= top && c.row <= top + perPage) << c.what << ": top row " << top;
     if (c.flips) expected[c.row / 8] ^= static_cast<unsigned char>(0x80 >> (c.row % 8));
     Decide();
     EXPECT_EQ(FieldOf(0), expected) << c.what;
@@ -209,6 +216,40 @@ TEST_F(LearnedSkills, ShowingAMemberRepaintsTheRowsOnScreenWhoseTickChanged) {
   SelectMember(2);  // the same ticks
   EXPECT_EQ(RowsAwaitingRepaint(List()), std::vector<int>{});
   EXPECT_EQ(TickedRows(), (std::vector<int>{1, 2, 5, 303}));
+}
+
+// The member lists keep what they show themselves, so a list whose window was never made
+// (its creation failed) still writes back on "決定" what it was given to show, instead of
+// empty ticks and minimum values; and it asks no window to repaint, where a repaint
+// request without a window would reach every window on the screen.
+TEST(MemberListsWithoutWindow, StoreWhatTheyShowedAndRepaintNoOtherWindow) {
+  auto bytes = SaveImage();
+  PutMember(bytes, 0, "A", false);
+  KeepMemberInRange(bytes, 0);
+  EndMembers(bytes, 1);
+  CSaveData doc;
+  ASSERT_TRUE(doc.Adopt(bytes, 5000));
+  CStatus member(savemap::MemberBase(0), 0);
+
+  HWND bystander = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                   GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(bystander, nullptr);
+  UpdateWindow(bystander);
+  PumpMessages();
+
+  CLvSkill skills;
+  CLvCharStatus status;
+  for (CCompBase* list : {static_cast<CCompBase*>(&skills), static_cast<CCompBase*>(&status)}) {
+    ASSERT_EQ(list->Handle(), nullptr);
+    list->OnCreated();
+    list->ShowRecord(doc, member);
+    list->SetMaximum(member);  // the status list: every row on screen changes
+    list->ShowRecord(doc, member);
+    list->StoreRecord(doc, member);
+  }
+  EXPECT_EQ(std::vector<unsigned char>(doc.Bytes(), doc.Bytes() + doc.FileSize()), bytes);
+  EXPECT_FALSE(GetUpdateRect(bystander, nullptr, FALSE));
+  DestroyWindow(bystander);
 }
 
 }  // namespace

@@ -390,6 +390,9 @@ class Bench {
     Row("select a member (LBN_SELCHANGE)", nullptr,
         [&] { SelectListItem(kMemberList, rep++ % kMemberCount); });
     Row(
+        "select a member, until the handler returns (repaint untimed)", nullptr,
+        [&] { SelectListItem(kMemberList, rep++ % kMemberCount); }, Until::Returned);
+    Row(
         "decide, member panel (BM_CLICK 5022)", [&] { SelectListItem(kMemberList, rep++ % kMemberCount); },
         [&] { Click(kMemberDecide); });
     Row("select a party value (LBN_SELCHANGE)", nullptr,
@@ -519,7 +522,11 @@ class Bench {
  private:
   // One table row: `reps` timed runs of `act` after ten unrecorded ones; `prepare`, when
   // given, runs untimed before each.
-  void Row(const char* what, const std::function<void()>& prepare, const std::function<void()>& act) {
+  // With `Until::Returned` the clock stops when the action returns and the repaints it
+  // left are handled untimed: the program's own work without the window system's drawing.
+  enum class Until { Repainted, Returned };
+  void Row(const char* what, const std::function<void()>& prepare, const std::function<void()>& act,
+           Until until = Until::Repainted) {
     std::vector<double> ms;
     for (int i = -kWarmUp; i < reps_; ++i) {
       if (prepare) {
@@ -528,8 +535,9 @@ class Bench {
       }
       const int64_t start = perf::Now();
       act();
-      perf::PumpPending();
+      if (until == Until::Repainted) perf::PumpPending();
       const int64_t end = perf::Now();
+      perf::PumpPending();
       if (i >= 0) ms.push_back(perf::Milliseconds(end - start));
     }
     perf::PrintRow(what, perf::Summarise(ms));
