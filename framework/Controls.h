@@ -6,8 +6,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <string>
-
 #include "framework/CompBase.h"
 
 class CLabel : public CCompBase {
@@ -102,8 +100,6 @@ class CListView : public CCompBase {
     SendMessageA(hwnd_, LVM_SETCOLUMNORDERARRAY, count, reinterpret_cast<LPARAM>(order));
   }
   int InsertItem(int index, const char* text) const;
-  void SetItemText(int item, int column, const char* text) const;
-  std::string GetItemText(int item, int column) const;
   int GetItemCount() const { return static_cast<int>(SendMessageA(hwnd_, LVM_GETITEMCOUNT, 0, 0)); }
   HWND GetEditControl() const { return reinterpret_cast<HWND>(SendMessageA(hwnd_, LVM_GETEDITCONTROL, 0, 0)); }
   // State image 1 is an empty tick box, 2 a ticked one.
@@ -111,8 +107,6 @@ class CListView : public CCompBase {
     return (static_cast<UINT>(SendMessageA(hwnd_, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK)) &
             LVIS_STATEIMAGEMASK) >> 12;
   }
-  bool GetCheckState(int item) const { return GetStateImage(item) == 2; }
-  void SetCheckState(int item, bool checked) const;
   void SetRedraw(bool redraw) const { SendMessageA(hwnd_, WM_SETREDRAW, redraw ? TRUE : FALSE, 0); }
   void SetItemCount(int count) const { SendMessageA(hwnd_, LVM_SETITEMCOUNT, count, 0); }
   // Item states that the list view asks its parent for instead of keeping them.
