@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "app/MenuIds.h"
 #include "savedata/Crc32.h"
 #include "savedata/SaveMap.h"
 
-namespace {
-constexpr unsigned kFirstOpenCommand = 5000;
-constexpr unsigned kFirstCopyCommand = 5007;
-}  // namespace
+// Each open command and each copy command names one entry of the area table.
+static_assert(menuid::kOpenLast - menuid::kOpenFirst + 1 == CSaveData::kAreaCount, "open commands");
+static_assert(menuid::kCopyLast - menuid::kCopyFirst + 1 == CSaveData::kAreaCount, "copy commands");
 
 CSaveData::CSaveData() : areaTable_{0, 0, 0, 0, 0, savemap::kSuspendAreaBase} {}
 
@@ -18,10 +18,10 @@ int32_t CSaveData::AreaTableEntry(int entry) const {
 }
 
 int32_t CSaveData::AreaBaseForCommand(unsigned commandId) const {
-  if (commandId >= kFirstOpenCommand && commandId < kFirstOpenCommand + kAreaCount)
-    return areaTable_[commandId - kFirstOpenCommand];
-  if (commandId >= kFirstCopyCommand && commandId < kFirstCopyCommand + kAreaCount)
-    return areaTable_[commandId - kFirstCopyCommand];
+  if (commandId >= menuid::kOpenFirst && commandId <= menuid::kOpenLast)
+    return areaTable_[commandId - menuid::kOpenFirst];
+  if (commandId >= menuid::kCopyFirst && commandId <= menuid::kCopyLast)
+    return areaTable_[commandId - menuid::kCopyFirst];
   return 0;
 }
 

@@ -9,16 +9,17 @@
 #include <cstring>
 #include <vector>
 
+#include "app/MenuIds.h"
 #include "bulk/CommandTable.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
 namespace {
 
-constexpr unsigned kOpenSave = 5000;
-constexpr unsigned kOpenSuspend = 5005;
-constexpr unsigned kCopyToSave = 5007;
-constexpr unsigned kCopyToSuspend = 5012;
+constexpr unsigned kOpenSave = menuid::kOpenFirst;
+constexpr unsigned kOpenSuspend = menuid::kOpenLast;  // the last area: the suspend data
+constexpr unsigned kCopyToSave = menuid::kCopyFirst;
+constexpr unsigned kCopyToSuspend = menuid::kCopyLast;  // onto the suspend data
 
 // A file of header + 65536 bytes: repeatable noise, the magic at the start of both areas.
 std::vector<unsigned char> SaveFile(uint32_t header) {

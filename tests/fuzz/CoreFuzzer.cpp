@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/MenuIds.h"
 #include "bulk/CommandTable.h"
 #include "character/StatusRows.h"
 #include "framework/NumberEntry.h"
@@ -56,10 +57,10 @@
 
 namespace {
 
-constexpr unsigned kOpenSave = 5000;
-constexpr unsigned kOpenSuspend = 5005;
-constexpr unsigned kFirstCopyCommand = 5007;
-constexpr unsigned kCopyCommandCount = 6;
+constexpr unsigned kOpenSave = menuid::kOpenFirst;
+constexpr unsigned kOpenSuspend = menuid::kOpenLast;  // the last area: the suspend data
+constexpr unsigned kFirstCopyCommand = menuid::kCopyFirst;
+constexpr unsigned kCopyCommandCount = menuid::kCopyLast - menuid::kCopyFirst + 1;
 // A script runs at most this many steps, so that a long input cannot run a copy of the
 // whole area thousands of times and look like a hang.
 constexpr int kMaxSteps = 256;

@@ -11,16 +11,12 @@
 #include <string>
 
 #include "support/AppFixture.h"
+#include "support/ControlIds.h"
 #include "support/MemberFixture.h"
 
 namespace gui {
 namespace {
 
-constexpr int kMemberList = 5017;
-constexpr int kMemberDecide = 5022;
-constexpr int kValueList = 5056;
-constexpr int kValueBox = 5057;
-constexpr int kValueDecide = 5059;
 constexpr int kMembers = 4;
 constexpr int kCycles = 100;
 constexpr uint32_t kMoney = 11448;
@@ -122,12 +118,12 @@ class ResourceLeaks : public AppTest {
   void Cycle(int round) {
     responder.ForgetAnswered();
     Open(source_);
-    ASSERT_EQ(SendMessageA(Control(kMemberList), LB_GETCOUNT, 0, 0), kMembers);
-    SelectListItem(kMemberList, round % kMembers);
-    Click(kMemberDecide);
-    SelectListItem(kValueList, 0);  // money
-    SetWindowTextA(Control(kValueBox), std::to_string(1000 + round).c_str());
-    Click(kValueDecide);
+    ASSERT_EQ(SendMessageA(Control(ids::kMemberList), LB_GETCOUNT, 0, 0), kMembers);
+    SelectListItem(ids::kMemberList, round % kMembers);
+    Click(ids::kMemberDecide);
+    SelectListItem(ids::kPartyValueList, 0);  // money
+    SetWindowTextA(Control(ids::kPartyValueBox), std::to_string(1000 + round).c_str());
+    Click(ids::kPartyValueDecide);
     DeleteFileA(target_.c_str());  // so that Windows does not ask before replacing
     responder.ChooseFile(target_);
     Menu(5013);

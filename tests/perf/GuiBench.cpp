@@ -42,20 +42,14 @@
 #include "framework/LbMgrBase.h"
 #include "savedata/Crc32.h"
 #include "savedata/SaveMap.h"
+#include "support/ControlIds.h"
 #include "support/MemberFixture.h"
 #include "support/ModalResponder.h"
 
 namespace {
 
-// Control identifiers in creation order.
-constexpr int kMemberList = 5017;
-constexpr int kMemberDecide = 5022;
-constexpr int kSettingsList = 5055;
-constexpr int kValueList = 5056;
-constexpr int kValueBox = 5057;
-constexpr int kValueDecide = 5059;
-constexpr unsigned kOpenSaveData = 5000;
-constexpr unsigned kSave = 5013;
+namespace ids = gui::ids;
+
 constexpr int kMemberCount = 13;
 constexpr int kValueCount = 6;
 constexpr int kSettingCount = 40;
@@ -343,7 +337,7 @@ class Bench {
       HWND main = CreateWindowExA(0, "BareLayout", "Bare", WS_OVERLAPPEDWINDOW, kMainPlacement.x,
                                   kMainPlacement.y, kMainPlacement.width, kMainPlacement.height, nullptr,
                                   nullptr, windowClass.hInstance, nullptr);
-      int id = 5016;
+      int id = ids::kMemberGroup;
       for (const Child& c : children)
         CreateWindowExA(c.exStyle, c.className.c_str(), c.text.c_str(), c.style, c.place.left, c.place.top,
                         c.place.right - c.place.left, c.place.bottom - c.place.top, main,
@@ -370,7 +364,7 @@ class Bench {
     standInOpenPath = savePath_;
     standInSavePath = outPath_;
     OpenApp();
-    Menu(kOpenSaveData);
+    Menu(menuid::kOpenFirst);
     if (!app_->Document().IsLoaded()) {
       perf::Print("the bench file did not open\n");
       return;
@@ -381,34 +375,35 @@ class Bench {
       LVITEMA item{};
       item.stateMask = LVIS_STATEIMAGEMASK;
       item.state = INDEXTOSTATEIMAGEMASK(2);
-      SendMessageA(Control(kSettingsList), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+      SendMessageA(Control(ids::kSettingsList), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
     }
 
     int rep = 0;
-    Row("open, file to refreshed lists (dialogs stood in)", nullptr, [&] { Menu(kOpenSaveData); });
+    Row("open, file to refreshed lists (dialogs stood in)", nullptr, [&] { Menu(menuid::kOpenFirst); });
     // Every open leaves the lists without a selection; the member rows run on one file.
     Row("select a member (LBN_SELCHANGE)", nullptr,
-        [&] { SelectListItem(kMemberList, rep++ % kMemberCount); });
+        [&] { SelectListItem(ids::kMemberList, rep++ % kMemberCount); });
     Row(
         "select a member, until the handler returns (repaint untimed)", nullptr,
-        [&] { SelectListItem(kMemberList, rep++ % kMemberCount); }, Until::Returned);
+        [&] { SelectListItem(ids::kMemberList, rep++ % kMemberCount); }, Until::Returned);
     Row(
-        "decide, member panel (BM_CLICK 5022)", [&] { SelectListItem(kMemberList, rep++ % kMemberCount); },
-        [&] { Click(kMemberDecide); });
+        "decide, member panel (BM_CLICK 5022)",
+        [&] { SelectListItem(ids::kMemberList, rep++ % kMemberCount); }, [&] { Click(ids::kMemberDecide); });
     Row("select a party value (LBN_SELCHANGE)", nullptr,
-        [&] { SelectListItem(kValueList, rep++ % kValueCount); });
+        [&] { SelectListItem(ids::kPartyValueList, rep++ % kValueCount); });
     Row(
         "decide, party value (BM_CLICK 5059)",
         [&] {
-          SelectListItem(kValueList, rep++ % kValueCount);
-          SetWindowTextA(Control(kValueBox), std::to_string(rep * 7).c_str());
+          SelectListItem(ids::kPartyValueList, rep++ % kValueCount);
+          SetWindowTextA(Control(ids::kPartyValueBox), std::to_string(rep * 7).c_str());
         },
-        [&] { Click(kValueDecide); });
-    Row("save, 20 ticked commands + checksum + write (dialog stood in)", nullptr, [&] { Menu(kSave); });
+        [&] { Click(ids::kPartyValueDecide); });
+    Row("save, 20 ticked commands + checksum + write (dialog stood in)", nullptr,
+        [&] { Menu(menuid::kSave); });
     standInOpenPath = sharedPath_;
-    Menu(kOpenSaveData);
+    Menu(menuid::kOpenFirst);
     Row("select a member, members sharing their learned skills", nullptr,
-        [&] { SelectListItem(kMemberList, rep++ % kMemberCount); });
+        [&] { SelectListItem(ids::kMemberList, rep++ % kMemberCount); });
     CloseApp();
   }
 
@@ -431,7 +426,7 @@ class Bench {
     for (int i = -2; i < reps; ++i) {
       responder.ChooseFile(savePath_);
       responder.Press(IDOK);  // "成功"
-      timed([&] { Menu(kOpenSaveData); });
+      timed([&] { Menu(menuid::kOpenFirst); });
       if (i < 0) whole.clear(), own.clear();
     }
     perf::PrintRow("open with Wine's dialogs, whole command", perf::Summarise(whole));
@@ -441,7 +436,7 @@ class Bench {
     for (int i = -2; i < reps; ++i) {
       DeleteFileA(outPath_.c_str());  // no replace question
       responder.ChooseFile(outPath_);
-      timed([&] { Menu(kSave); });
+      timed([&] { Menu(menuid::kSave); });
       if (i < 0) whole.clear(), own.clear();
     }
     perf::PrintRow("save with Wine's dialog, whole command", perf::Summarise(whole));
@@ -454,7 +449,7 @@ class Bench {
   // is that control's creation and filling. Then the time each editor of the member
   // list takes to show a member.
   void Breakdown(int reps) {
-    constexpr int kFirstId = 5016, kLastId = 5059;
+    constexpr int kFirstId = ids::kMemberGroup, kLastId = ids::kPartyValueDecide;
     std::vector<std::vector<double>> perControl(kLastId - kFirstId + 2);
     std::vector<double> beforeFirst, afterLast;
     for (int i = -2; i < reps; ++i) {
@@ -483,10 +478,10 @@ class Bench {
     StandIns standIns;
     standInOpenPath = savePath_;
     OpenApp();
-    Menu(kOpenSaveData);
+    Menu(menuid::kOpenFirst);
     CLbMgrBase* members = nullptr;
     for (size_t c = 0; c < app_->Components().ComponentCount(); ++c)
-      if (app_->Components().ComponentAt(c)->ControlId() == kMemberList)
+      if (app_->Components().ComponentAt(c)->ControlId() == ids::kMemberList)
         members = dynamic_cast<CLbMgrBase*>(app_->Components().ComponentAt(c));
     if (members == nullptr) return;
     std::vector<std::vector<double>> perEditor(members->ComponentCount());

@@ -94,13 +94,24 @@ bool EditCell(HWND listView, int item, const std::string& text, EditEnd end) {
 
 namespace {
 
-// A point of the row on screen: `x` pixels from its left end, halfway down.
-LPARAM PointInRow(HWND listView, int row, int x) {
-  SendMessageA(listView, LVM_ENSUREVISIBLE, row, FALSE);
+// The whole row in client coordinates.
+RECT RowBounds(HWND listView, int row) {
   RECT bounds{};
   bounds.left = LVIR_BOUNDS;
   SendMessageA(listView, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+  return bounds;
+}
+
+// A point of the row on screen: `x` pixels from its left end, halfway down.
+LPARAM PointInRow(HWND listView, int row, int x) {
+  SendMessageA(listView, LVM_ENSUREVISIBLE, row, FALSE);
+  const RECT bounds = RowBounds(listView, row);
   return MAKELPARAM(bounds.left + x, (bounds.top + bounds.bottom) / 2);
+}
+
+void ClickAt(HWND window, LPARAM at) {
+  SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(window, WM_LBUTTONUP, 0, at);
 }
 
 // The tick box is the state image at the left end of the row.
@@ -109,26 +120,17 @@ constexpr int kTextX = 60;
 
 }  // namespace
 
-void ClickTickBox(HWND listView, int row) {
-  const LPARAM at = PointInRow(listView, row, kTickBoxX);
-  SendMessageA(listView, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  SendMessageA(listView, WM_LBUTTONUP, 0, at);
-}
+void ClickTickBox(HWND listView, int row) { ClickAt(listView, PointInRow(listView, row, kTickBoxX)); }
 
 void DoubleClickTickBox(HWND listView, int row) {
   const LPARAM at = PointInRow(listView, row, kTickBoxX);
-  SendMessageA(listView, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  SendMessageA(listView, WM_LBUTTONUP, 0, at);
+  ClickAt(listView, at);
   // The second press of a double click arrives as its own message.
   SendMessageA(listView, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
   SendMessageA(listView, WM_LBUTTONUP, 0, at);
 }
 
-void ClickRowText(HWND listView, int row) {
-  const LPARAM at = PointInRow(listView, row, kTextX);
-  SendMessageA(listView, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  SendMessageA(listView, WM_LBUTTONUP, 0, at);
-}
+void ClickRowText(HWND listView, int row) { ClickAt(listView, PointInRow(listView, row, kTextX)); }
 
 void PressSpaceOnRow(HWND listView, int row) {
   SendMessageA(listView, LVM_ENSUREVISIBLE, row, FALSE);
@@ -149,9 +151,7 @@ std::vector<int> RowsAwaitingRepaint(HWND listView) {
     const int perPage = static_cast<int>(SendMessageA(listView, LVM_GETCOUNTPERPAGE, 0, 0));
     const int count = static_cast<int>(SendMessageA(listView, LVM_GETITEMCOUNT, 0, 0));
     for (int row = top; row < count && row <= top + perPage; ++row) {
-      RECT bounds{};
-      bounds.left = LVIR_BOUNDS;
-      SendMessageA(listView, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+      RECT bounds = RowBounds(listView, row);
       // Inset by a pixel: a neighbour's invalidated edge is not this row's repaint.
       InflateRect(&bounds, -1, -1);
       if (RectInRegion(update, &bounds)) rows.push_back(row);
