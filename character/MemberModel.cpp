@@ -212,6 +212,12 @@ void StorePart(CSaveData& doc, CStatus& entry, MemberPart part, const CMemberVal
   }
 }
 
+CMemberValues ReadPart(const CSaveData& doc, const CStatus& entry, MemberPart part) {
+  CMemberValues values;
+  ReadPart(doc, entry, part, values);
+  return values;
+}
+
 CMemberValues ReadMember(const CSaveData& doc, const CStatus& entry) {
   CMemberValues values;
   for (MemberPart part : kMemberParts) ReadPart(doc, entry, part, values);
