@@ -277,7 +277,7 @@ namespace {
 
 struct FileCase {
   uint32_t header;
-  unsigned area;
+  SaveArea area;
   uint32_t size;  // bytes behind the header
 };
 
@@ -286,7 +286,7 @@ struct FileCase {
 std::vector<FileCase> FileCases() {
   std::vector<FileCase> cases;
   for (uint32_t header : {0u, 154u, 500u})
-    for (unsigned area : {kOpenSave, kOpenSuspend}) cases.push_back({header, area, fixture::kSaveSize});
+    for (SaveArea area : {kOpenSave, kOpenSuspend}) cases.push_back({header, area, fixture::kSaveSize});
   const uint32_t cuts[] = {7665,  7700,  7966,  7969,  8050,  8119,  8700,  9800,  10137, 10500,
                            11100, 11450, 11452, 11453, 11790, 12200, 12240, 12241, 12250, 12269,
                            12270, 13785, 14000, 15012, 15017, 15500, 15962, 16000, 16021, 16026,
@@ -354,7 +354,7 @@ TEST(TickedCommands, SavingTwiceGivesTheSameBytesAsOnce) {
       all, clears, {1, 3, 7, 11, 12, 13, 15, 20, 27, 28, 30, 31, 33, 34, 36, 39}, {}};
   for (const auto& rows : sets) {
     SCOPED_TRACE(std::to_string(rows.size()) + " rows ticked");
-    for (unsigned area : {kOpenSave, kOpenSuspend}) {
+    for (SaveArea area : {kOpenSave, kOpenSuspend}) {
       bool ticked[kSettingCommandCount] = {};
       for (size_t row : rows) ticked[row] = true;
       CSaveData doc = fixture::Loaded(500, area);
