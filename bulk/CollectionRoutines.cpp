@@ -33,7 +33,7 @@ const CBagRecord kBags[] = {
 };
 
 void StoreSlot(CSaveData& doc, const CBagRecord& bag, uint32_t slot, uint16_t id, unsigned char count) {
-  doc.WriteValue(bag.idArray + 2 * slot, 2, id);
+  doc.WriteValue(bag.idArray + kItemIdWidth * slot, kItemIdWidth, id);
   doc.WriteByte(bag.countArray + slot, count);
 }
 

@@ -5,11 +5,11 @@
 #include "savedata/SaveMap.h"
 
 std::string ShowValue(const CSaveData& doc, uint32_t memberBase, const CStatusRow& row) {
-  return std::to_string(doc.ReadValue(memberBase + row.field.offset, row.field.width));
+  return std::to_string(doc.ReadField(row.field, memberBase));
 }
 
 void StoreValue(CSaveData& doc, uint32_t memberBase, const CStatusRow& row, uint32_t value) {
-  doc.WriteValue(memberBase + row.field.offset, row.field.width, value);
+  doc.WriteField(row.field, value, memberBase);
 }
 
 std::string ShownAfterEdit(const CStatusRow& row, const std::string& typedText) {

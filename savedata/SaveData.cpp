@@ -107,7 +107,7 @@ bool CSaveData::ChecksumRangeFits() const {
 }
 
 void CSaveData::StoreChecksum() {
-  if (ChecksumRangeFits()) WriteValue(savemap::kChecksum, 4, ComputeChecksum());
+  if (ChecksumRangeFits()) WriteField(savemap::field::kChecksum, ComputeChecksum());
 }
 
 void CSaveData::CopyArea(SaveArea target) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "savedata/SaveMap.h"
+
 // The entries of the area table: save areas 1 to 5, then the suspend data.
 enum class SaveArea : int { kSave1 = 1, kSave2, kSave3, kSave4, kSave5, kSuspend };
 
@@ -54,6 +56,13 @@ class CSaveData {
   // Field access by area offset; width 1 to 4, little-endian. Never reports a failure.
   uint32_t ReadValue(uint32_t offset, uint32_t width) const;
   void WriteValue(uint32_t offset, uint32_t width, uint32_t value);
+  // A field of the save map at its offset from base: a member base, or 0 for the area.
+  uint32_t ReadField(const savemap::CField& field, uint32_t base = 0) const {
+    return ReadValue(base + field.offset, field.width);
+  }
+  void WriteField(const savemap::CField& field, uint32_t value, uint32_t base = 0) {
+    WriteValue(base + field.offset, field.width, value);
+  }
   unsigned char ReadByte(uint32_t offset) const;
   void WriteByte(uint32_t offset, unsigned char value);
   // The name of the member whose record starts at memberBase: up to 10 raw bytes,

@@ -448,11 +448,11 @@ TEST(GenericRoutines, WriteTheRecordsFieldWholeOrNotAtAll) {
   // A 4000-byte file: the last byte is never written, so a field ending at 3998 is the
   // last that fits.
   const Case cases[] = {
-      {{"", savemap::Bytes(1000, 1), 5, 200, WriteMax}, true},
-      {{"", savemap::Bytes(1000, 2), 0x1234, 0, WriteMin}, true},
-      {{"", savemap::Bytes(3996, 3), 0, 0xABCDEF, WriteMax}, true},
-      {{"", savemap::Bytes(3997, 3), 0, 0xABCDEF, WriteMax}, false},
-      {{"", savemap::Bytes(3998, 4), 0x01020304, 0, WriteMin}, false},
+      {{"", savemap::Field(1000, 1), 5, 200, WriteMax}, true},
+      {{"", savemap::Field(1000, 2), 0x1234, 0, WriteMin}, true},
+      {{"", savemap::Field(3996, 3), 0, 0xABCDEF, WriteMax}, true},
+      {{"", savemap::Field(3997, 3), 0, 0xABCDEF, WriteMax}, false},
+      {{"", savemap::Field(3998, 4), 0x01020304, 0, WriteMin}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("offset " + std::to_string(c.command.field.offset) + ", width " +
