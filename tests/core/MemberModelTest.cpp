@@ -106,7 +106,9 @@ TEST_P(ReadThenStore, WritesTheSameBytesForARecordInsideTheLimits) {
   // What was read is what the editors show.
   EXPECT_EQ(NameText(values), "Ab\xE3\x83\xAD");
   EXPECT_EQ(values.job, (17 + c.member) % 13 + 1u);
-  EXPECT_EQ(values.equipment[0], 1u);                   // the first weapon, 19050
+  EXPECT_EQ(values.equipment[0], 1u);  // the first weapon, 19050
+  EXPECT_EQ(ChoiceValue(values, MemberPart::kWeapon), 19050u);
+  EXPECT_EQ(ChoiceValue(values, MemberPart::kHairStyle), c.female ? 46u : 53u);
   EXPECT_EQ(values.equipment[7], 0u);                   // nothing on
   EXPECT_EQ(values.appearance[3], c.female ? 3u : 8u);  // skin
   EXPECT_EQ(values.appearance[4], c.female ? 4u : 8u);  // eyes
