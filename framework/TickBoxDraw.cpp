@@ -1,0 +1,79 @@
+#include "framework/TickBoxDraw.h"
+
+#include <vsstyle.h>
+
+namespace {
+
+// The list view's own box images leave this much of their cell empty on every side.
+constexpr int kBoxMargin = 2;
+
+}  // namespace
+
+CTickBoxDraw::~CTickBoxDraw() {
+  if (theme_ != nullptr) CloseThemeData(theme_);
+}
+
+void CTickBoxDraw::TakeOver(HWND list) {
+  if (list == nullptr) return;
+  auto boxes = reinterpret_cast<HIMAGELIST>(SendMessageA(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
+  int width = 0, height = 0;
+  if (boxes == nullptr || !ImageList_GetIconSize(boxes, &width, &height)) return;
+  // The same size keeps every row's box place, and with it the hit testing that flips
+  // a tick; with no image in it, the list view draws nothing there.
+  HIMAGELIST empty = ImageList_Create(width, height, ILC_COLOR32 | ILC_MASK, 0, 1);
+  if (empty == nullptr) return;
+  // The list view destroys the image list it holds when it goes; the one it gave back
+  // is ours now.
+  HIMAGELIST previous = reinterpret_cast<HIMAGELIST>(
+      SendMessageA(list, LVM_SETIMAGELIST, LVSIL_STATE, reinterpret_cast<LPARAM>(empty)));
+  if (previous != nullptr) ImageList_Destroy(previous);
+  list_ = list;
+  cell_ = {width, height};
+  theme_ = OpenThemeData(list, L"BUTTON");
+}
+
+LRESULT CTickBoxDraw::Answer(NMHDR* header, const std::function<UINT(int row)>& stateImageOf) const {
+  if (list_ == nullptr || header->hwndFrom != list_) return CDRF_DODEFAULT;
+  auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+  switch (draw->nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+      return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+      return CDRF_NOTIFYPOSTPAINT;
+    case CDDS_ITEMPOSTPAINT: {
+      const int row = static_cast<int>(draw->nmcd.dwItemSpec);
+      const UINT state = stateImageOf(row);
+      if (state == 1 || state == 2) Draw(draw->nmcd.hdc, CellOf(row), state == 2);
+      return CDRF_DODEFAULT;
+    }
+    default:
+      return CDRF_DODEFAULT;
+  }
+}
+
+RECT CTickBoxDraw::CellOf(int row) const {
+  // The box stands just left of the item's icon place, at the top of the row.
+  RECT icon{};
+  icon.left = LVIR_ICON;
+  SendMessageA(list_, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&icon));
+  return {icon.left - cell_.cx, icon.top, icon.left, icon.top + cell_.cy};
+}
+
+void CTickBoxDraw::Draw(HDC dc, const RECT& cell, bool ticked) const {
+  if (theme_ != nullptr) {
+    const int state = ticked ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL;
+    SIZE size{cell.right - cell.left - 2 * kBoxMargin, cell.bottom - cell.top - 2 * kBoxMargin};
+    GetThemePartSize(theme_, dc, BP_CHECKBOX, state, nullptr, TS_DRAW, &size);
+    RECT box;
+    box.left = cell.left + (cell.right - cell.left - size.cx) / 2;
+    box.top = cell.top + (cell.bottom - cell.top - size.cy) / 2;
+    box.right = box.left + size.cx;
+    box.bottom = box.top + size.cy;
+    DrawThemeBackground(theme_, dc, BP_CHECKBOX, state, &box, nullptr);
+    return;
+  }
+  // As the list view draws its own box images.
+  RECT box = cell;
+  InflateRect(&box, -kBoxMargin, -kBoxMargin);
+  DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_MONO | (ticked ? DFCS_CHECKED : 0));
+}
