@@ -10,6 +10,11 @@ constexpr int kBoxMargin = 2;
 }  // namespace
 
 CTickBoxDraw::~CTickBoxDraw() {
+  if (boxesDc_ != nullptr) {
+    SelectObject(boxesDc_, boxesDcBitmap_);
+    DeleteDC(boxesDc_);
+  }
+  if (boxesBitmap_ != nullptr) DeleteObject(boxesBitmap_);
   if (theme_ != nullptr) CloseThemeData(theme_);
 }
 
@@ -32,7 +37,7 @@ void CTickBoxDraw::TakeOver(HWND list) {
   theme_ = OpenThemeData(list, L"BUTTON");
 }
 
-LRESULT CTickBoxDraw::Answer(NMHDR* header, const std::function<UINT(int row)>& stateImageOf) const {
+LRESULT CTickBoxDraw::Answer(NMHDR* header, const std::function<UINT(int row)>& stateImageOf) {
   if (list_ == nullptr || header->hwndFrom != list_) return CDRF_DODEFAULT;
   auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
   switch (draw->nmcd.dwDrawStage) {
@@ -59,21 +64,46 @@ RECT CTickBoxDraw::CellOf(int row) const {
   return {icon.left - cell_.cx, icon.top, icon.left, icon.top + cell_.cy};
 }
 
-void CTickBoxDraw::Draw(HDC dc, const RECT& cell, bool ticked) const {
-  if (theme_ != nullptr) {
-    const int state = ticked ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL;
-    SIZE size{cell.right - cell.left - 2 * kBoxMargin, cell.bottom - cell.top - 2 * kBoxMargin};
-    GetThemePartSize(theme_, dc, BP_CHECKBOX, state, nullptr, TS_DRAW, &size);
-    RECT box;
-    box.left = cell.left + (cell.right - cell.left - size.cx) / 2;
-    box.top = cell.top + (cell.bottom - cell.top - size.cy) / 2;
-    box.right = box.left + size.cx;
-    box.bottom = box.top + size.cy;
-    DrawThemeBackground(theme_, dc, BP_CHECKBOX, state, &box, nullptr);
+void CTickBoxDraw::Draw(HDC dc, const RECT& cell, bool ticked) {
+  if (theme_ == nullptr) {
+    // As the list view draws its own box images without a style.
+    RECT box = cell;
+    InflateRect(&box, -kBoxMargin, -kBoxMargin);
+    DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_MONO | (ticked ? DFCS_CHECKED : 0));
     return;
   }
-  // As the list view draws its own box images.
-  RECT box = cell;
-  InflateRect(&box, -kBoxMargin, -kBoxMargin);
-  DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_MONO | (ticked ? DFCS_CHECKED : 0));
+  // The styled box is drawn with soft edges over what lies behind it: the cell's corner,
+  // outside the box, shows that colour.
+  COLORREF background = GetPixel(dc, cell.left, cell.top);
+  if (background == CLR_INVALID)
+    background = static_cast<COLORREF>(SendMessageA(list_, LVM_GETBKCOLOR, 0, 0));
+  if (background != boxesBackground_) PaintStyledBoxes(background);
+  if (boxesDc_ == nullptr) return;
+  BitBlt(dc, cell.left, cell.top, cell_.cx, cell_.cy, boxesDc_, ticked ? cell_.cx : 0, 0, SRCCOPY);
+}
+
+void CTickBoxDraw::PaintStyledBoxes(COLORREF background) {
+  if (boxesDc_ == nullptr) {
+    HDC screen = GetDC(list_);
+    boxesDc_ = CreateCompatibleDC(screen);
+    boxesBitmap_ = CreateCompatibleBitmap(screen, 2 * cell_.cx, cell_.cy);
+    ReleaseDC(list_, screen);
+    if (boxesDc_ == nullptr || boxesBitmap_ == nullptr) return;
+    boxesDcBitmap_ = SelectObject(boxesDc_, boxesBitmap_);
+  }
+  const RECT both{0, 0, 2 * cell_.cx, cell_.cy};
+  SetBkColor(boxesDc_, background);
+  ExtTextOutA(boxesDc_, 0, 0, ETO_OPAQUE, &both, nullptr, 0, nullptr);
+  for (int ticked = 0; ticked < 2; ++ticked) {
+    const int state = ticked != 0 ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL;
+    SIZE size{cell_.cx - 2 * kBoxMargin, cell_.cy - 2 * kBoxMargin};
+    GetThemePartSize(theme_, boxesDc_, BP_CHECKBOX, state, nullptr, TS_DRAW, &size);
+    RECT box;
+    box.left = ticked * cell_.cx + (cell_.cx - size.cx) / 2;
+    box.top = (cell_.cy - size.cy) / 2;
+    box.right = box.left + size.cx;
+    box.bottom = box.top + size.cy;
+    DrawThemeBackground(theme_, boxesDc_, BP_CHECKBOX, state, &box, nullptr);
+  }
+  boxesBackground_ = background;
 }

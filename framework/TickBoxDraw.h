@@ -1,9 +1,11 @@
 // The tick boxes of a report-view list view, drawn by the program instead of by the list
-// view. Under Wine the list view draws each box as an image-list image, about half a
-// millisecond apiece; the same box drawn here, as the check box of the visual style or,
-// where no style is active, as a frame control, takes a few microseconds. Everything
-// else stays with the list view: where the boxes are, the clicks and the space bar that
-// flip them, and the state images that say which are ticked.
+// view. Under Wine the list view draws each box as an image-list image, and drawing the
+// check box of the visual style costs as much: half a millisecond to a millisecond
+// apiece. Here the two boxes of the style are drawn once, over the colour behind them,
+// and copied into each row (a few microseconds); without a style each box is a frame
+// control, drawn directly. Everything else stays with the list view: where the boxes
+// are, the clicks and the space bar that flip them, and the state images that say which
+// are ticked.
 #pragma once
 
 #include <windows.h>
@@ -28,13 +30,20 @@ class CTickBoxDraw {
   // The list's NM_CUSTOMDRAW: asks for every row's stages and draws the row's box after
   // the list has drawn the row. `stateImageOf` gives a row's state image: 1 an empty box,
   // 2 a ticked one; a row with any other draws no box, as with the list view's own images.
-  LRESULT Answer(NMHDR* header, const std::function<UINT(int row)>& stateImageOf) const;
+  LRESULT Answer(NMHDR* header, const std::function<UINT(int row)>& stateImageOf);
 
  private:
   RECT CellOf(int row) const;
-  void Draw(HDC dc, const RECT& cell, bool ticked) const;
+  void Draw(HDC dc, const RECT& cell, bool ticked);
+  // The empty and the ticked box of the style side by side, over `background`.
+  void PaintStyledBoxes(COLORREF background);
 
   HWND list_ = nullptr;
   HTHEME theme_ = nullptr;
   SIZE cell_{};
+  // The styled boxes as last painted, and the colour they were painted over.
+  HDC boxesDc_ = nullptr;
+  HBITMAP boxesBitmap_ = nullptr;
+  HGDIOBJ boxesDcBitmap_ = nullptr;
+  COLORREF boxesBackground_ = CLR_INVALID;
 };
