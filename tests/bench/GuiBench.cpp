@@ -507,9 +507,20 @@ class Bench {
 
     // The last two steps of start-up again, on the finished window: the font sent to
     // every control, and a repaint of the whole window.
-    std::vector<double> font, repaint;
+    std::vector<double> font, repaint, frame;
+    std::vector<std::vector<double>> repaintOf(kLastId - kFirstId + 1);
     OpenApp();
     for (int i = 0; i < reps; ++i) {
+      for (int id = kFirstId; id <= kLastId; ++id) {
+        const int64_t start = perf::Now();
+        RedrawWindow(GetDlgItem(app_->Handle(), id), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        repaintOf[id - kFirstId].push_back(perf::Milliseconds(perf::Now() - start));
+      }
+      const int64_t framed = perf::Now();
+      RedrawWindow(app_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+      frame.push_back(perf::Milliseconds(perf::Now() - framed));
+      perf::PumpPending();
       int64_t start = perf::Now();
       app_->Components().SetFontAll(app_->ControlFont());
       perf::PumpPending();
@@ -523,6 +534,11 @@ class Bench {
     CloseApp();
     perf::Print("  the font sent again to every control: %.3f\n", perf::Median(font));
     perf::Print("  a repaint of the whole window: %.3f\n", perf::Median(repaint));
+    perf::Print("  a repaint of the main window alone, frame and menu bar included: %.3f\n",
+                perf::Median(frame));
+    perf::Print("  a repaint of each control alone:\n");
+    for (int id = kFirstId; id <= kLastId; ++id)
+      perf::Print("    %d: %.3f\n", id, perf::Median(repaintOf[id - kFirstId]));
 
     StandIns standIns;
     standInOpenPath = savePath_;
