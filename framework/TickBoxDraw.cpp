@@ -66,10 +66,11 @@ RECT CTickBoxDraw::CellOf(int row) const {
 
 void CTickBoxDraw::Draw(HDC dc, const RECT& cell, bool ticked) {
   if (theme_ == nullptr) {
-    // As the list view draws its own box images without a style.
-    RECT box = cell;
-    InflateRect(&box, -kBoxMargin, -kBoxMargin);
-    DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_MONO | (ticked ? DFCS_CHECKED : 0));
+    // Without a style the boxes hide nothing behind them.
+    if (boxesDc_ == nullptr) PaintFrameBoxes();
+    if (boxesDc_ == nullptr) return;
+    BitBlt(dc, cell.left + kBoxMargin, cell.top + kBoxMargin, cell_.cx - 2 * kBoxMargin,
+           cell_.cy - 2 * kBoxMargin, boxesDc_, (ticked ? cell_.cx : 0) + kBoxMargin, kBoxMargin, SRCCOPY);
     return;
   }
   // The styled box is drawn with soft edges over what lies behind it: the cell's corner,
@@ -82,14 +83,26 @@ void CTickBoxDraw::Draw(HDC dc, const RECT& cell, bool ticked) {
   BitBlt(dc, cell.left, cell.top, cell_.cx, cell_.cy, boxesDc_, ticked ? cell_.cx : 0, 0, SRCCOPY);
 }
 
+bool CTickBoxDraw::MakeBoxesDc(HBITMAP bitmap) {
+  if (bitmap == nullptr) return false;
+  HDC screen = GetDC(list_);
+  boxesDc_ = CreateCompatibleDC(screen);
+  ReleaseDC(list_, screen);
+  if (boxesDc_ == nullptr) {
+    DeleteObject(bitmap);
+    return false;
+  }
+  boxesBitmap_ = bitmap;
+  boxesDcBitmap_ = SelectObject(boxesDc_, boxesBitmap_);
+  return true;
+}
+
 void CTickBoxDraw::PaintStyledBoxes(COLORREF background) {
   if (boxesDc_ == nullptr) {
     HDC screen = GetDC(list_);
-    boxesDc_ = CreateCompatibleDC(screen);
-    boxesBitmap_ = CreateCompatibleBitmap(screen, 2 * cell_.cx, cell_.cy);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 2 * cell_.cx, cell_.cy);
     ReleaseDC(list_, screen);
-    if (boxesDc_ == nullptr || boxesBitmap_ == nullptr) return;
-    boxesDcBitmap_ = SelectObject(boxesDc_, boxesBitmap_);
+    if (!MakeBoxesDc(bitmap)) return;
   }
   const RECT both{0, 0, 2 * cell_.cx, cell_.cy};
   SetBkColor(boxesDc_, background);
@@ -106,4 +119,47 @@ void CTickBoxDraw::PaintStyledBoxes(COLORREF background) {
     DrawThemeBackground(theme_, boxesDc_, BP_CHECKBOX, state, &box, nullptr);
   }
   boxesBackground_ = background;
+}
+
+void CTickBoxDraw::PaintFrameBoxes() {
+  // The list view keeps its own unstyled boxes in a 16-colour image list, so their grey
+  // is the nearest of those sixteen colours: the boxes are drawn in full colour and then
+  // copied into a 16-colour bitmap, as the list view adds them to its list.
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[16];
+  } info{};
+  info.header.biSize = sizeof info.header;
+  info.header.biWidth = 2 * cell_.cx;
+  info.header.biHeight = cell_.cy;
+  info.header.biPlanes = 1;
+  info.header.biBitCount = 4;
+  HDC screen = GetDC(list_);
+  HBITMAP sample = CreateBitmap(1, 1, 1, 1, nullptr);
+  GetDIBits(screen, sample, 0, 0, nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  DeleteObject(sample);
+  info.header.biBitCount = 4;
+  info.header.biClrUsed = 16;
+  void* bits = nullptr;
+  HBITMAP boxes =
+      CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC fullDc = CreateCompatibleDC(screen);
+  HBITMAP full = CreateCompatibleBitmap(screen, 2 * cell_.cx, cell_.cy);
+  ReleaseDC(list_, screen);
+  if (fullDc == nullptr || full == nullptr || !MakeBoxesDc(boxes)) {
+    if (full != nullptr) DeleteObject(full);
+    if (fullDc != nullptr) DeleteDC(fullDc);
+    return;
+  }
+  HGDIOBJ fullDcBitmap = SelectObject(fullDc, full);
+  for (int ticked = 0; ticked < 2; ++ticked) {
+    RECT box{ticked * cell_.cx, 0, (ticked + 1) * cell_.cx, cell_.cy};
+    InflateRect(&box, -kBoxMargin, -kBoxMargin);
+    DrawFrameControl(fullDc, &box, DFC_BUTTON,
+                     DFCS_BUTTONCHECK | DFCS_MONO | (ticked != 0 ? DFCS_CHECKED : 0));
+  }
+  BitBlt(boxesDc_, 0, 0, 2 * cell_.cx, cell_.cy, fullDc, 0, 0, SRCCOPY);
+  SelectObject(fullDc, fullDcBitmap);
+  DeleteObject(full);
+  DeleteDC(fullDc);
 }

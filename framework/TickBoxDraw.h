@@ -1,11 +1,11 @@
 // The tick boxes of a report-view list view, drawn by the program instead of by the list
 // view. Under Wine the list view draws each box as an image-list image, and drawing the
 // check box of the visual style costs as much: half a millisecond to a millisecond
-// apiece. Here the two boxes of the style are drawn once, over the colour behind them,
-// and copied into each row (a few microseconds); without a style each box is a frame
-// control, drawn directly. Everything else stays with the list view: where the boxes
-// are, the clicks and the space bar that flip them, and the state images that say which
-// are ticked.
+// apiece. Here the two boxes are drawn once (the style's over the colour behind them, or
+// frame controls where no style is active) and copied into each row, a few
+// microseconds. Everything else stays with the list view: where the boxes are, the
+// clicks and the space bar that flip them, and the state images that say which are
+// ticked.
 #pragma once
 
 #include <windows.h>
@@ -35,13 +35,16 @@ class CTickBoxDraw {
  private:
   RECT CellOf(int row) const;
   void Draw(HDC dc, const RECT& cell, bool ticked);
-  // The empty and the ticked box of the style side by side, over `background`.
+  // The empty and the ticked box side by side: of the style over `background`, or as
+  // frame controls.
   void PaintStyledBoxes(COLORREF background);
+  void PaintFrameBoxes();
+  bool MakeBoxesDc(HBITMAP bitmap);
 
   HWND list_ = nullptr;
   HTHEME theme_ = nullptr;
   SIZE cell_{};
-  // The styled boxes as last painted, and the colour they were painted over.
+  // The two boxes as last painted, and the colour the styled ones were painted over.
   HDC boxesDc_ = nullptr;
   HBITMAP boxesBitmap_ = nullptr;
   HGDIOBJ boxesDcBitmap_ = nullptr;

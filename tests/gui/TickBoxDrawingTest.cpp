@@ -6,11 +6,13 @@
 // commctrl.h needs windows.h before it.
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <uxtheme.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "framework/TickBoxDraw.h"
 #include "support/MemberPanel.h"
 
 namespace gui {
@@ -179,6 +181,89 @@ TEST_F(TickBoxDrawing, BoxesLookAsTheListViewsOwnWithNoImagesInTheList) {
           firstX = x, firstY = y;
     EXPECT_EQ(differing, 0) << id << ": first at (" << firstX << ", " << firstY << ")";
   }
+}
+
+// Without a visual style each box is the frame control the list view draws for itself.
+// A list and its parent here stand in for an editor in the main window: the parent hands
+// the list's custom draw to the box drawing, and the list has no style of its own.
+struct UnstyledList {
+  CTickBoxDraw boxes;
+  HWND parent = nullptr, list = nullptr;
+
+  static LRESULT CALLBACK Parent(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<UnstyledList*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (message == WM_NOTIFY && self != nullptr && header->code == NM_CUSTOMDRAW)
+      return self->boxes.Answer(header, [self](int row) { return StateImage(self->list, row); });
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+};
+
+HWND UnstyledTickList(HWND parent) {
+  HWND list =
+      CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LVS_REPORT, 0,
+                      0, 140, 200, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+  SetWindowTheme(list, L" ", L" ");
+  SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+               LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+  LVCOLUMNA column{};
+  column.mask = LVCF_WIDTH | LVCF_TEXT;
+  column.cx = 120;
+  column.pszText = const_cast<char*>("column");
+  SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+  for (int row = 0; row < 6; ++row) {
+    LVITEMA item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = row;
+    item.pszText = const_cast<char*>("row");
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    item.stateMask = LVIS_STATEIMAGEMASK;
+    item.state = INDEXTOSTATEIMAGEMASK(row % 3 == 1 ? 2 : 1);
+    SendMessageA(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+  }
+  return list;
+}
+
+TEST(TickBoxDrawingWithoutStyle, BoxesLookAsTheListViewsOwn) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = UnstyledList::Parent;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "UnstyledTickListParent";
+  RegisterClassA(&windowClass);
+  UnstyledList drawn;
+  drawn.parent = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 200, 300, nullptr, nullptr,
+                                 windowClass.hInstance, nullptr);
+  SetWindowLongPtrA(drawn.parent, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&drawn));
+  drawn.list = UnstyledTickList(drawn.parent);
+  HTHEME style = OpenThemeData(drawn.list, L"BUTTON");
+  EXPECT_EQ(style, nullptr) << "the list still has a style";
+  if (style != nullptr) CloseThemeData(style);
+  drawn.boxes.TakeOver(drawn.list);
+  HWND plainParent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 300, nullptr, nullptr,
+                                     windowClass.hInstance, nullptr);
+  HWND plain = UnstyledTickList(plainParent);
+
+  const Picture mine = Print(drawn.list), theirs = Print(plain);
+  ASSERT_EQ(mine.pixels.size(), theirs.pixels.size());
+  EXPECT_TRUE(mine.pixels == theirs.pixels);
+  auto boxes = reinterpret_cast<HIMAGELIST>(SendMessageA(drawn.list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
+  EXPECT_EQ(ImageList_GetImageCount(boxes), 0);
+  // The ticked row's box differs from the empty ones: the comparison saw real boxes.
+  RECT icon{};
+  icon.left = LVIR_ICON;
+  SendMessageA(plain, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&icon));
+  int ticks = 0;
+  for (int y = icon.top + 4; y < icon.top + 12; ++y)
+    for (int x = icon.left - 12; x < icon.left - 4; ++x) {
+      // Row 3, two rows further down, is empty.
+      const uint32_t empty = theirs.pixels[(y + 2 * (icon.bottom - icon.top)) * theirs.width + x];
+      ticks += theirs.pixels[y * theirs.width + x] != empty ? 1 : 0;
+    }
+  EXPECT_GT(ticks, 0);
+
+  DestroyWindow(drawn.parent);
+  DestroyWindow(plainParent);
+  UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
 }
 
 }  // namespace
