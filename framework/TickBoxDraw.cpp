@@ -146,6 +146,9 @@ void CTickBoxDraw::PaintFrameBoxes() {
   HDC fullDc = CreateCompatibleDC(screen);
   HBITMAP full = CreateCompatibleBitmap(screen, 2 * cell_.cx, cell_.cy);
   ReleaseDC(list_, screen);
+  if (fullDc == nullptr || full == nullptr) {
+    if (boxes != nullptr) DeleteObject(boxes);
+  }
   if (fullDc == nullptr || full == nullptr || !MakeBoxesDc(boxes)) {
     if (full != nullptr) DeleteObject(full);
     if (fullDc != nullptr) DeleteDC(fullDc);
