@@ -1,5 +1,7 @@
 #include "app/AppBase.h"
 
+#include <commctrl.h>
+
 namespace {
 constexpr char kClassName[] = "CAppTvr";
 constexpr char kTitle[] = "Tovarune(Nintendo DS)";
@@ -30,9 +32,9 @@ int32_t CAppBase::CreateMainWindow(HINSTANCE instance, HWND parent, const CPlace
   windowClass.lpszClassName = kClassName;
   windowClass_ = RegisterClassA(&windowClass);
   if (windowClass_ == 0) return -1;
-  HWND window = CreateWindowExA(0, kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE, placement.x,
-                                placement.y, placement.width, placement.height, parent, nullptr,
-                                instance_, this);
+  HWND window =
+      CreateWindowExA(0, kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE, placement.x, placement.y,
+                      placement.width, placement.height, parent, nullptr, instance_, this);
   return window != nullptr ? 0 : -1;
 }
 
@@ -88,7 +90,11 @@ LRESULT CAppBase::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NOTIFY: {
       NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
-      if (CCompBase* component = components_.FindByWindow(header->hwndFrom))
+      CCompBase* component = components_.FindByWindow(header->hwndFrom);
+      // Custom draw is answered by the component whose control asks; every other
+      // notification is answered with 0, whatever its handler did.
+      if (header->code == NM_CUSTOMDRAW) return component != nullptr ? component->OnCustomDraw(header) : 0;
+      if (component != nullptr)
         component->OnNotify(header);
       else
         OnNotify(header);

@@ -13,6 +13,11 @@ void CLvStatus::OnCreated() {
     InsertItem(static_cast<int>(i), kSettingCommands[i].label);
   SetRedraw(true);
   Invalidate();
+  tickBoxes_.TakeOver(hwnd_);
+}
+
+LRESULT CLvStatus::OnCustomDraw(NMHDR* header) {
+  return tickBoxes_.Answer(header, [this](int row) { return GetStateImage(row); });
 }
 
 void CLvStatus::Commit(CSaveData& doc) {

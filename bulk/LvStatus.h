@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/Controls.h"
+#include "framework/TickBoxDraw.h"
 
 class CLvStatus : public CListView {
  public:
@@ -11,4 +12,10 @@ class CLvStatus : public CListView {
   void Commit(CSaveData& doc) override;
   // Tick boxes, grid lines, full-row selection; one column and the forty rows, unticked.
   void OnCreated() override;
+  // The tick boxes are drawn by the program; which are ticked is still read from the
+  // control.
+  LRESULT OnCustomDraw(NMHDR* header) override;
+
+ private:
+  CTickBoxDraw tickBoxes_;
 };

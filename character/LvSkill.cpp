@@ -16,6 +16,14 @@ void CLvSkill::OnCreated() {
   // The tick boxes are state images; the list view asks for them with the text.
   SetCallbackMask(LVIS_STATEIMAGEMASK);
   SetItemCount(static_cast<int>(kSkillRecordCount));
+  tickBoxes_.TakeOver(hwnd_);
+}
+
+LRESULT CLvSkill::OnCustomDraw(NMHDR* header) {
+  return tickBoxes_.Answer(header, [this](int row) -> UINT {
+    if (row < 0 || static_cast<size_t>(row) >= kSkillRecordCount) return 0;
+    return ticked_[row] ? 2 : 1;
+  });
 }
 
 void CLvSkill::ShowRecord(CSaveData& doc, CInfo& record) {

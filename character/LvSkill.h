@@ -6,6 +6,7 @@
 
 #include "character/SkillRecords.h"
 #include "framework/Controls.h"
+#include "framework/TickBoxDraw.h"
 
 // An owner-data list view: the ticks live here and the list view asks for each row as it
 // draws it, so showing another member repaints only the rows on screen whose tick
@@ -18,10 +19,12 @@ class CLvSkill : public CListView {
   void ShowRecord(CSaveData& doc, CInfo& record) override;
   void StoreRecord(CSaveData& doc, CInfo& record) override;
   void OnNotify(NMHDR* header) override;
+  LRESULT OnCustomDraw(NMHDR* header) override;
 
  private:
   void ClickedAt(POINT at);
   void Flip(int row);
 
   std::vector<bool> ticked_ = std::vector<bool>(kSkillRecordCount, false);
+  CTickBoxDraw tickBoxes_;
 };

@@ -1,7 +1,7 @@
 # Windows build (mingw-w64, i686): the program, and the test exe that drives its real
 # main window under Wine.
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
-set(WINDOWS_LIBRARIES comctl32 comdlg32 shlwapi gdi32 user32 kernel32)
+set(WINDOWS_LIBRARIES comctl32 comdlg32 shlwapi uxtheme gdi32 user32 kernel32)
 
 add_library(tovarune_core STATIC ${CORE_SOURCES})
 add_library(tovarune_shell STATIC ${SHELL_SOURCES})

@@ -34,6 +34,11 @@ class CCompBase : public CWndBase {
   virtual DWORD ExStyle() const { return 0; }
   virtual void OnCreated() {}
 
+  // The one notification whose answer the control reads: a list that draws parts of its
+  // rows itself tells the list view here which drawing stages it wants. 0 leaves every
+  // stage to the control.
+  virtual LRESULT OnCustomDraw(NMHDR* /*header*/) { return 0; }
+
   uint32_t ControlId() const { return controlId_; }
   void SetControlId(uint32_t id) { controlId_ = id; }
   const char* Text() const { return text_ ? text_->c_str() : nullptr; }

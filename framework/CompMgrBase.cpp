@@ -23,9 +23,12 @@ CCompBase* CCompMgrBase::FindById(uint16_t commandId) const {
 }
 
 void CCompMgrBase::SetFontAll(HFONT font) const {
+  // No control repaints on its own: the layout sends the font before the main window is
+  // first shown, which paints every control once, and a drop-down list asked to redraw
+  // would paint itself at once.
   for (CCompBase* component : components_)
     if (component->Handle() != nullptr)
-      SendMessageA(component->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+      SendMessageA(component->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
 void CCompMgrBase::DeleteAll() {

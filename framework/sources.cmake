@@ -5,6 +5,7 @@ list(APPEND SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CompMgrBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListViewCells.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TickBoxDraw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LbMgrBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordButtons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlText.cpp)

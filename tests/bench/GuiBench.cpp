@@ -8,8 +8,13 @@
 //   --start-once         starts like Tovarune.exe, reports entry and ready, exits
 //   --process-starts N   starts the empty window and this program N times each as whole
 //                        processes, and Tovarune.exe itself, and prints their rows
+//   --from-outside N     each user action N times from another process, through the real
+//                        window of a second process of this program, until painted
+//   --serve PATH --idle-mark NAME
+//                        that second process: the window with PATH open, until closed
 //   --breakdown          where start-up and showing a member spend their time, by control
 //   --actions-only       only the user actions with stand-in dialogs, to try a change
+//   --startup-only       only start-up and its floor, to try a change
 //
 // Every action is timed until it returns and the messages it left behind (repaints
 // included) have been handled, as the message loop would handle them.
@@ -286,30 +291,52 @@ class Bench {
     RemoveDirectoryA(backup.c_str());
   }
 
-  void StartUp(int reps) {
-    std::vector<double> ms;
+  // Start-up of the program and its floor, one after the other in every repetition (in
+  // turn which goes first), so that both see the same load of a shared machine.
+  const std::string& SavePath() const { return savePath_; }
+
+  void StartUpAgainstFloor(int reps) {
+    const std::vector<BareChild> children = BareChildren();
+    std::vector<double> program, floor;
     for (int i = -kWarmUp; i < reps; ++i) {
-      const int64_t start = perf::Now();
-      app_ = new CAppTvr;
-      app_->CreateMainWindow(GetModuleHandleA(nullptr), nullptr, kMainPlacement);
-      perf::PumpPending();
-      const int64_t ready = perf::Now();
-      CloseApp();
-      if (i >= 0) ms.push_back(perf::Milliseconds(ready - start));
+      double programMs = 0, floorMs = 0;
+      if (i % 2 == 0) {
+        programMs = StartUpOnce();
+        floorMs = BareLayoutOnce(children);
+      } else {
+        floorMs = BareLayoutOnce(children);
+        programMs = StartUpOnce();
+      }
+      if (i < 0) continue;
+      program.push_back(programMs);
+      floor.push_back(floorMs);
     }
-    perf::PrintRow("start-up, Tovarune (construct, create window, pump)", perf::Summarise(ms));
+    perf::PrintRow("start-up, Tovarune (construct, create window, pump)", perf::Summarise(program));
+    perf::PrintRow("start-up floor: the same 44 windows, bare (no menus, items or font)",
+                   perf::Summarise(floor));
+  }
+
+ private:
+  double StartUpOnce() {
+    const int64_t start = perf::Now();
+    app_ = new CAppTvr;
+    app_->CreateMainWindow(GetModuleHandleA(nullptr), nullptr, kMainPlacement);
+    perf::PumpPending();
+    const int64_t ready = perf::Now();
+    CloseApp();
+    return perf::Milliseconds(ready - start);
   }
 
   // The floor under start-up that no code of the program sets: a main window like the
   // program's with the same 44 child windows (classes, styles, places, texts) and nothing
   // else: no menus, no items, no font. What this costs, the window system costs.
-  void BareLayout(int reps) {
-    struct Child {
-      std::string className, text;
-      DWORD style, exStyle;
-      RECT place;
-    };
-    std::vector<Child> children;
+  struct BareChild {
+    std::string className, text;
+    DWORD style, exStyle;
+    RECT place;
+  };
+  std::vector<BareChild> BareChildren() {
+    std::vector<BareChild> children;
     OpenApp();
     const CCompMgrBase& components = app_->Components();
     for (size_t c = 0; c < components.ComponentCount(); ++c) {
@@ -321,40 +348,39 @@ class Bench {
                           component->Style(), component->ExStyle(), place});
     }
     CloseApp();
+    return children;
+  }
 
+  static double BareLayoutOnce(const std::vector<BareChild>& children) {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = "BareLayout";
-    std::vector<double> ms;
-    for (int i = -kWarmUp; i < reps; ++i) {
-      const int64_t start = perf::Now();
-      windowClass.hbrBackground = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-      RegisterClassA(&windowClass);
-      // Created hidden and shown at the end, as a window that builds its children in
-      // WM_CREATE is.
-      HWND main = CreateWindowExA(0, "BareLayout", "Bare", WS_OVERLAPPEDWINDOW, kMainPlacement.x,
-                                  kMainPlacement.y, kMainPlacement.width, kMainPlacement.height, nullptr,
-                                  nullptr, windowClass.hInstance, nullptr);
-      int id = ids::kMemberGroup;
-      for (const Child& c : children)
-        CreateWindowExA(c.exStyle, c.className.c_str(), c.text.c_str(), c.style, c.place.left, c.place.top,
-                        c.place.right - c.place.left, c.place.bottom - c.place.top, main,
-                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id++)), windowClass.hInstance, nullptr);
-      ShowWindow(main, SW_SHOW);
-      perf::PumpPending();
-      const int64_t ready = perf::Now();
-      DestroyWindow(main);
-      perf::PumpPending();
-      UnregisterClassA("BareLayout", windowClass.hInstance);
-      DeleteObject(windowClass.hbrBackground);
-      if (i >= 0) ms.push_back(perf::Milliseconds(ready - start));
-    }
-    perf::PrintRow("start-up floor: the same 44 windows, bare (no menus, items or font)",
-                   perf::Summarise(ms));
+    const int64_t start = perf::Now();
+    windowClass.hbrBackground = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    RegisterClassA(&windowClass);
+    // Created hidden and shown at the end, as a window that builds its children in
+    // WM_CREATE is.
+    HWND main = CreateWindowExA(0, "BareLayout", "Bare", WS_OVERLAPPEDWINDOW, kMainPlacement.x,
+                                kMainPlacement.y, kMainPlacement.width, kMainPlacement.height, nullptr,
+                                nullptr, windowClass.hInstance, nullptr);
+    int id = ids::kMemberGroup;
+    for (const BareChild& c : children)
+      CreateWindowExA(c.exStyle, c.className.c_str(), c.text.c_str(), c.style, c.place.left, c.place.top,
+                      c.place.right - c.place.left, c.place.bottom - c.place.top, main,
+                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id++)), windowClass.hInstance, nullptr);
+    ShowWindow(main, SW_SHOW);
+    perf::PumpPending();
+    const int64_t ready = perf::Now();
+    DestroyWindow(main);
+    perf::PumpPending();
+    UnregisterClassA("BareLayout", windowClass.hInstance);
+    DeleteObject(windowClass.hbrBackground);
+    return perf::Milliseconds(ready - start);
   }
 
+ public:
   void UserActions() {
     StandIns standIns;
     if (!standIns.Complete()) {
@@ -386,6 +412,10 @@ class Bench {
     Row(
         "select a member, until the handler returns (repaint untimed)", nullptr,
         [&] { SelectListItem(ids::kMemberList, rep++ % kMemberCount); }, Until::Returned);
+    Row(
+        "select a member (mouse click), until the handler returns",
+        [&] { PressListItem(ids::kMemberList, rep++ % kMemberCount); },
+        [&] { SendMessageA(Control(ids::kMemberList), WM_LBUTTONUP, 0, MAKELPARAM(8, 1)); }, Until::Returned);
     Row(
         "decide, member panel (BM_CLICK 5022)",
         [&] { SelectListItem(ids::kMemberList, rep++ % kMemberCount); }, [&] { Click(ids::kMemberDecide); });
@@ -475,6 +505,41 @@ class Bench {
     for (int id = kFirstId; id <= kLastId; ++id)
       perf::Print("  %d: %.3f\n", id, perf::Median(perControl[id - kFirstId]));
 
+    // The last two steps of start-up again, on the finished window: the font sent to
+    // every control, and a repaint of the whole window.
+    std::vector<double> font, repaint, frame;
+    std::vector<std::vector<double>> repaintOf(kLastId - kFirstId + 1);
+    OpenApp();
+    for (int i = 0; i < reps; ++i) {
+      for (int id = kFirstId; id <= kLastId; ++id) {
+        const int64_t start = perf::Now();
+        RedrawWindow(GetDlgItem(app_->Handle(), id), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        repaintOf[id - kFirstId].push_back(perf::Milliseconds(perf::Now() - start));
+      }
+      const int64_t framed = perf::Now();
+      RedrawWindow(app_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+      frame.push_back(perf::Milliseconds(perf::Now() - framed));
+      perf::PumpPending();
+      int64_t start = perf::Now();
+      app_->Components().SetFontAll(app_->ControlFont());
+      perf::PumpPending();
+      font.push_back(perf::Milliseconds(perf::Now() - start));
+      start = perf::Now();
+      RedrawWindow(app_->Handle(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      perf::PumpPending();
+      repaint.push_back(perf::Milliseconds(perf::Now() - start));
+    }
+    CloseApp();
+    perf::Print("  the font sent again to every control: %.3f\n", perf::Median(font));
+    perf::Print("  a repaint of the whole window: %.3f\n", perf::Median(repaint));
+    perf::Print("  a repaint of the main window alone, frame and menu bar included: %.3f\n",
+                perf::Median(frame));
+    perf::Print("  a repaint of each control alone:\n");
+    for (int id = kFirstId; id <= kLastId; ++id)
+      perf::Print("    %d: %.3f\n", id, perf::Median(repaintOf[id - kFirstId]));
+
     StandIns standIns;
     standInOpenPath = savePath_;
     OpenApp();
@@ -553,6 +618,11 @@ class Bench {
   HWND Control(int id) const { return GetDlgItem(app_->Handle(), id); }
   void Menu(unsigned id) const { SendMessageA(app_->Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
   void Click(int id) const { SendMessageA(Control(id), BM_CLICK, 0, 0); }
+  // The press of a mouse click on a list item; the release makes the list tell its parent.
+  void PressListItem(int id, int index) const {
+    const int height = static_cast<int>(SendMessageA(Control(id), LB_GETITEMHEIGHT, 0, 0));
+    SendMessageA(Control(id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, index * height + height / 2));
+  }
   // What a click on a list item does: the selection moves, the list tells its parent.
   void SelectListItem(int id, int index) const {
     SendMessageA(Control(id), LB_SETCURSEL, index, 0);
@@ -627,17 +697,17 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM param) {
   return FALSE;
 }
 
-// Starts an unchanged program and waits until its main window exists and its thread
-// waits for input with nothing left to do (WaitForInputIdle); then closes it.
-bool StartUntilIdle(const std::string& exe, const char* windowClass, double& launchToIdle) {
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  std::string command = "\"" + exe + "\"";
-  PROCESS_INFORMATION process{};
-  const int64_t launch = perf::Now();
-  if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, FolderOf(exe).c_str(),
-                      &startup, &process))
-    return false;
+// Returns once a window of another process has painted everything that waited to be
+// painted, its children included: the window system sends it the paint messages one
+// after another (RDW_UPDATENOW does that for another thread's windows), and the last
+// message returns only when that thread is back in its message loop, so a paint it had
+// begun on its own has ended too.
+void WaitPainted(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  SendMessageA(window, WM_NULL, 0, 0);
+}
+
+HWND WaitForProcessWindow(const PROCESS_INFORMATION& process, const char* windowClass) {
   WindowSearch search{process.dwProcessId, windowClass, nullptr};
   // Idle alone could come before the window exists; the window alone before it is drawn.
   for (int tries = 0; tries < 30000 && search.found == nullptr; ++tries) {
@@ -646,13 +716,40 @@ bool StartUntilIdle(const std::string& exe, const char* windowClass, double& lau
     if (search.found == nullptr) Sleep(0);
   }
   WaitForInputIdle(process.hProcess, 30000);
-  const int64_t idle = perf::Now();
-  if (search.found != nullptr) PostMessageA(search.found, WM_CLOSE, 0, 0);
+  return search.found;
+}
+
+void CloseProcessWindow(const PROCESS_INFORMATION& process, HWND window) {
+  if (window != nullptr) PostMessageA(window, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  launchToIdle = perf::Milliseconds(idle - launch);
-  return search.found != nullptr;
+}
+
+struct IdleTimes {
+  double launchToIdle = 0, launchToPainted = 0;
+};
+
+// Starts an unchanged program and waits until its main window exists and its thread
+// waits for input with nothing left to do (WaitForInputIdle), then until the window has
+// painted all of itself; then closes it.
+bool StartUntilIdle(const std::string& exe, const char* windowClass, IdleTimes& times) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  std::string command = "\"" + exe + "\"";
+  PROCESS_INFORMATION process{};
+  const int64_t launch = perf::Now();
+  if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, FolderOf(exe).c_str(),
+                      &startup, &process))
+    return false;
+  HWND window = WaitForProcessWindow(process, windowClass);
+  const int64_t idle = perf::Now();
+  if (window != nullptr) WaitPainted(window);
+  const int64_t painted = perf::Now();
+  CloseProcessWindow(process, window);
+  times.launchToIdle = perf::Milliseconds(idle - launch);
+  times.launchToPainted = perf::Milliseconds(painted - launch);
+  return window != nullptr;
 }
 
 void ProcessStarts(int runs) {
@@ -661,11 +758,11 @@ void ProcessStarts(int runs) {
   const std::string bench = folder + "\\tovarune_gui_bench.exe";
   const std::string program = folder + "\\Tovarune.exe";
   std::vector<double> emptyEntry, emptyOwn, emptyWhole, benchEntry, benchOwn, benchWhole, emptyIdle,
-      programIdle;
+      programIdle, emptyPainted, programPainted;
   int failures = 0;
   for (int i = -1; i < runs; ++i) {  // one unrecorded round: the first start loads files
     StartTimes e, b;
-    double ei = 0, pi = 0;
+    IdleTimes ei, pi;
     const bool ok = StartInstrumented(empty, e) && StartInstrumented(bench, b) &&
                     StartUntilIdle(empty, "EmptyWindow", ei) && StartUntilIdle(program, "CAppTvr", pi);
     if (!ok) {
@@ -679,8 +776,10 @@ void ProcessStarts(int runs) {
     benchEntry.push_back(b.launchToEntry);
     benchOwn.push_back(b.entryToReady);
     benchWhole.push_back(b.launchToReady);
-    emptyIdle.push_back(ei);
-    programIdle.push_back(pi);
+    emptyIdle.push_back(ei.launchToIdle);
+    programIdle.push_back(pi.launchToIdle);
+    emptyPainted.push_back(ei.launchToPainted);
+    programPainted.push_back(pi.launchToPainted);
   }
   perf::PrintRow("process, empty window: launch to entry", perf::Summarise(emptyEntry));
   perf::PrintRow("process, empty window: entry to usable window", perf::Summarise(emptyOwn));
@@ -690,7 +789,197 @@ void ProcessStarts(int runs) {
   perf::PrintRow("process, Tovarune start-up: launch to usable window", perf::Summarise(benchWhole));
   perf::PrintRow("process, empty window exe: launch to input idle", perf::Summarise(emptyIdle));
   perf::PrintRow("process, Tovarune.exe: launch to input idle", perf::Summarise(programIdle));
+  perf::PrintRow("process, empty window exe: launch to a fully painted window",
+                 perf::Summarise(emptyPainted));
+  perf::PrintRow("process, Tovarune.exe: launch to a fully painted window", perf::Summarise(programPainted));
   if (failures != 0) perf::Print("%d rounds of process starts failed\n", failures);
+}
+
+// --- The user's side: another process drives the real window ---------------------------
+
+// Where the serving process marks each moment its queue ran empty, paints included: the
+// counter and the time, in memory that the driving process reads.
+struct IdleMark {
+  volatile LONG count;
+  volatile LONGLONG at;
+};
+
+std::string IdleMarkName(DWORD driver) { return "TovaruneBenchIdle" + std::to_string(driver); }
+
+// The program's main window in a process of its own, for FromOutside: the file opened
+// (its open dialog and message box stood in), then a message loop that does what the
+// program's does and also marks every moment it has nothing left to handle.
+int Serve(const std::string& path, const std::string& markName) {
+  HANDLE mapping = OpenFileMappingA(FILE_MAP_WRITE, FALSE, markName.c_str());
+  auto* mark = mapping
+                   ? static_cast<IdleMark*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(IdleMark)))
+                   : nullptr;
+  StandIns standIns;
+  standInOpenPath = path;
+  CAppTvr app;
+  if (mark == nullptr || !standIns.Complete() ||
+      app.CreateMainWindow(GetModuleHandleA(nullptr), nullptr, kMainPlacement) != 0)
+    return 1;
+  SendMessageA(app.Handle(), WM_COMMAND, MAKEWPARAM(menuid::kOpenFirst, 0), 0);
+  for (;;) {
+    MSG message;
+    // Sent messages, posted ones and paints, until none is left.
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        UnmapViewOfFile(const_cast<IdleMark*>(mark));
+        CloseHandle(mapping);
+        return 0;
+      }
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    mark->at = perf::Now();
+    InterlockedIncrement(&mark->count);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+  }
+}
+
+// Each action as another process gives it to the window, with the messages that a click
+// or a key gives sent across, timed from the first message until the serving window has
+// handled it and painted everything it changed, the moment its queue next runs empty.
+// The serving process holds the 65536-byte save with thirteen members.
+void FromOutside(const std::string& savePath, int reps) {
+  const std::string markName = IdleMarkName(GetCurrentProcessId());
+  HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(IdleMark),
+                                      markName.c_str());
+  auto* mark = static_cast<IdleMark*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(IdleMark)));
+  const std::string exe = ExeFolder() + "\\tovarune_gui_bench.exe";
+  std::string command = "\"" + exe + "\" --serve \"" + savePath + "\" --idle-mark " + markName;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (mark == nullptr || !CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                                         ExeFolder().c_str(), &startup, &process)) {
+    perf::Print("the served window did not start\n");
+    return;
+  }
+  HWND main = WaitForProcessWindow(process, "CAppTvr");
+  auto control = [main](int id) { return GetDlgItem(main, id); };
+  if (main == nullptr || SendMessageA(control(ids::kMemberList), LB_GETCOUNT, 0, 0) != kMemberCount) {
+    perf::Print("the served window did not open the bench file\n");
+    CloseProcessWindow(process, main);
+    return;
+  }
+
+  struct Message {
+    int id;  // the control it goes to; 0 for the main window
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+  };
+  auto send = [&](const Message& m) {
+    SendMessageA(m.id != 0 ? control(m.id) : main, m.message, m.wParam, m.lParam);
+  };
+  // Until the window's queue has run empty after the last message was handled.
+  auto idleAfter = [&](const Message& last) {
+    const LONG before = mark->count;
+    send(last);
+    while (mark->count == before) Sleep(0);
+    return static_cast<int64_t>(mark->at);
+  };
+  // A click on a list item: the press selects it, and the release makes the list tell the
+  // main window, as under the mouse. The user waits from the release.
+  auto press = [&](int id, int index) {
+    const int height = static_cast<int>(SendMessageA(control(id), LB_GETITEMHEIGHT, 0, 0));
+    idleAfter({id, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, index * height + height / 2)});
+  };
+  auto release = [&](int id) { return std::vector<Message>{{id, WM_LBUTTONUP, 0, MAKELPARAM(8, 1)}}; };
+  enum class Until { Painted, Returned };
+  // `prepare` and `after` run untimed before and after each timed `act`.
+  auto row = [&](const char* what, const std::function<void()>& prepare,
+                 const std::function<std::vector<Message>()>& act, const std::function<void()>& after,
+                 Until until = Until::Painted) {
+    std::vector<double> ms;
+    for (int i = -kWarmUp; i < reps; ++i) {
+      if (prepare) prepare();
+      const std::vector<Message> messages = act();
+      const int64_t start = perf::Now();
+      for (size_t m = 0; m + 1 < messages.size(); ++m) send(messages[m]);
+      int64_t end = 0;
+      if (until == Until::Painted) {
+        end = idleAfter(messages.back());
+      } else {
+        const LONG before = mark->count;
+        send(messages.back());
+        end = perf::Now();
+        while (mark->count == before) Sleep(0);
+      }
+      if (after) after();
+      if (i >= 0) ms.push_back(perf::Milliseconds(end - start));
+    }
+    perf::PrintRow(what, perf::Summarise(ms));
+  };
+
+  int rep = 0;
+  auto clicked = [&](int id, int index) {
+    press(id, index);
+    idleAfter(release(id).back());
+  };
+  row(
+      "outside: select a member (mouse click), until painted",
+      [&] { press(ids::kMemberList, rep++ % kMemberCount); }, [&] { return release(ids::kMemberList); },
+      nullptr);
+  row(
+      "outside: select a member, until the handler returns",
+      [&] { press(ids::kMemberList, rep++ % kMemberCount); }, [&] { return release(ids::kMemberList); },
+      nullptr, Until::Returned);
+  row(
+      "outside: decide, member panel (BM_CLICK 5022), until painted",
+      [&] { clicked(ids::kMemberList, rep++ % kMemberCount); },
+      [&] {
+        return std::vector<Message>{{ids::kMemberDecide, BM_CLICK, 0, 0}};
+      },
+      nullptr);
+  row(
+      "outside: select a party value (mouse click), until painted",
+      [&] { press(ids::kPartyValueList, rep++ % kValueCount); },
+      [&] { return release(ids::kPartyValueList); }, nullptr);
+  std::string typed;
+  row(
+      "outside: decide, party value (BM_CLICK 5059), until painted",
+      [&] {
+        clicked(ids::kPartyValueList, ++rep % kValueCount);
+        typed = std::to_string(rep * 7);
+        idleAfter({ids::kPartyValueBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str())});
+      },
+      [&] {
+        return std::vector<Message>{{ids::kPartyValueDecide, BM_CLICK, 0, 0}};
+      },
+      nullptr);
+  // The space bar flips the focused row's tick; Home gives the first row the focus.
+  for (int id : {ids::kSettingsList, ids::kSkillList}) {
+    idleAfter({id, WM_KEYDOWN, VK_HOME, 0x00470001});
+    const LRESULT before = SendMessageA(control(id), LVM_GETITEMSTATE, 0, LVIS_STATEIMAGEMASK);
+    idleAfter({id, WM_KEYDOWN, VK_SPACE, 0x00390001});
+    if (SendMessageA(control(id), LVM_GETITEMSTATE, 0, LVIS_STATEIMAGEMASK) == before)
+      perf::Print("the space bar did not flip the first row of %d\n", id);
+  }
+  row(
+      "outside: tick a setting (space bar), until painted", nullptr,
+      [&] {
+        return std::vector<Message>{{ids::kSettingsList, WM_KEYDOWN, VK_SPACE, 0x00390001}};
+      },
+      nullptr);
+  row(
+      "outside: tick a learned skill (space bar), until painted", nullptr,
+      [&] {
+        return std::vector<Message>{{ids::kSkillList, WM_KEYDOWN, VK_SPACE, 0x00390001}};
+      },
+      nullptr);
+  CloseProcessWindow(process, main);
+  UnmapViewOfFile(mark);
+  CloseHandle(mapping);
+}
+
+std::string OptionText(const char* name) {
+  for (int i = 1; i + 1 < __argc; ++i)
+    if (std::strcmp(__argv[i], name) == 0) return __argv[i + 1];
+  return "";
 }
 
 int OptionValue(const char* name, int fallback) {
@@ -727,7 +1016,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     return 0;
   }
 
+  if (HasOption("--serve")) return Serve(OptionText("--serve"), OptionText("--idle-mark"));
+
   Bench bench(OptionValue("--reps", 1000));
+  if (HasOption("--from-outside")) {
+    perf::PrintTableHeader();
+    FromOutside(bench.SavePath(), OptionValue("--from-outside", 200));
+    return 0;
+  }
   if (HasOption("--breakdown")) {
     bench.Breakdown(OptionValue("--breakdown", 10));
     return 0;
@@ -737,8 +1033,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     bench.UserActions();
     return 0;
   }
-  bench.StartUp(OptionValue("--startup-reps", 300));
-  bench.BareLayout(OptionValue("--startup-reps", 300));
+  if (HasOption("--startup-only")) {
+    bench.StartUpAgainstFloor(OptionValue("--startup-reps", 300));
+    return 0;
+  }
+  bench.StartUpAgainstFloor(OptionValue("--startup-reps", 300));
   bench.UserActions();
   bench.RealDialogs(OptionValue("--dialog-reps", 30));
   return 0;
