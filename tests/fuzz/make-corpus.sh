@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Writes the seed corpus of the core fuzzer into tests/fuzz/corpus/ (or into the folder
+# Writes the seed corpus of the core fuzzer into tests/fuzz/corpus/core/ (or into the folder
 # given as the first argument). Each seed follows the input layout described at the top of
 # CoreFuzzer.cpp: a 5-byte prefix (mode, script length, file size), the script, the body.
 set -euo pipefail
-out=${1:-$(cd "$(dirname "$0")" && pwd)/corpus}
+out=${1:-$(cd "$(dirname "$0")" && pwd)/corpus/core}
 mkdir -p "$out"
 
 # Hex pairs ("00 01 B8 2C") to bytes.
@@ -45,4 +45,5 @@ seed magic-at-500-suspend-sweep F7 0 "05 27 09" < <(noise 500 4)
 seed magic-past-end 00 0 "" < <(noise 154 5; printf 'DRAGON QUE')
 # The file ends right behind the checksummed range of the save data.
 seed checksum-range-end 19 28644 "09 08 00 04 00 04 01 04 01 04 FF FF FF FF" < <(noise 64 6)
-seed short-save-20000 00 0 "$all_steps" < <(magic; noise 19985 7)
+# 20000 bytes made of 4000 repeated, so that the input stays below the fuzzer's longest.
+seed short-save-20000 59 20000 "$all_steps" < <(noise 4000 7)
