@@ -3,6 +3,8 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StatusRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SkillRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HumanTypeTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChoiceTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MemberModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/WeaponCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/ShieldCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/HeadCatalogue.cpp
@@ -12,7 +14,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/ShoesCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/AccessoryCatalogue.cpp)
 list(APPEND SHELL_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/EquipmentSelectors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChoiceSelector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LvSkill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppearanceEditors.cpp)
 list(APPEND SHELL_SOURCES

@@ -34,7 +34,6 @@
 #include <string>
 #include <utility>
 
-#include "app/MenuIds.h"
 #include "bulk/CommandTable.h"
 #include "character/StatusRows.h"
 #include "framework/NumberEntry.h"
@@ -47,10 +46,10 @@ using namespace fuzz;
 
 namespace {
 
-constexpr unsigned kOpenSave = menuid::kOpenFirst;
-constexpr unsigned kOpenSuspend = menuid::kOpenLast;  // the last area: the suspend data
-constexpr unsigned kFirstCopyCommand = menuid::kCopyFirst;
-constexpr unsigned kCopyCommandCount = menuid::kCopyLast - menuid::kCopyFirst + 1;
+constexpr SaveArea kOpenSave = SaveArea::kSave1;
+constexpr SaveArea kOpenSuspend = SaveArea::kSuspend;
+// Every entry of the area table, and a few numbers beside it, which name no area.
+SaveArea AreaNumber(uint32_t number) { return static_cast<SaveArea>(number); }
 // Every settings command works between the item bag and the inn level.
 constexpr uint32_t kCommandRegionFirst = savemap::kItemBagIds;
 constexpr uint32_t kCommandRegionLast = savemap::kInnLevel;
@@ -124,7 +123,7 @@ bool MagicAt(const Bytes& file, size_t position) {
 
 // Adopts a file and holds the result against the magic search: the first of 0, 154 and 500
 // where the whole magic lies inside the file. The model starts from the file itself.
-void AdoptChecked(Run& run, Bytes file, unsigned command) {
+void AdoptChecked(Run& run, Bytes file, SaveArea command) {
   int32_t expectedHeader = -1;
   for (uint32_t position : savemap::kHeaderOffsets)
     if (expectedHeader < 0 && MagicAt(file, position)) expectedHeader = int32_t(position);
@@ -152,8 +151,8 @@ void RunCommand(Run& run, size_t index) {
   run.expected.ExpectMatchesOutside(doc, {{origin + kCommandRegionFirst, origin + kCommandRegionLast + 1}});
   if (command.routine == WriteMin || command.routine == WriteMax) {
     const uint32_t written = command.routine == WriteMin ? command.minimum : command.maximum;
-    if (Allowed(doc, origin, command.offset, command.width) >= 0)
-      FUZZ_CHECK(doc.ReadValue(command.offset, command.width) == written);
+    if (Allowed(doc, origin, command.field.offset, command.field.width) >= 0)
+      FUZZ_CHECK(doc.ReadValue(command.field.offset, command.field.width) == written);
   }
 }
 
@@ -184,7 +183,7 @@ NOT_FED_BACK void ExpectCopied(const CSaveData& doc, int64_t origin, int64_t tar
     FUZZ_CHECK(bytes[target + i] == (origin + i + 1 < size ? bytes[origin + i] : 0));
 }
 
-void CopyAreaChecked(Run& run, unsigned command) {
+void CopyAreaChecked(Run& run, SaveArea command) {
   CSaveData& doc = run.doc;
   run.expected.Settle(doc);
   doc.CopyArea(command);
@@ -196,7 +195,7 @@ void CopyAreaChecked(Run& run, unsigned command) {
   // the same before and after the copy.
   ExpectChecksumStored(run);
   const int64_t origin = Origin(doc);
-  const int64_t target = int64_t{doc.HeaderOffset()} + doc.AreaBaseForCommand(command);
+  const int64_t target = int64_t{doc.HeaderOffset()} + doc.BaseOf(command);
   if (target == origin) {
     run.expected.ExpectMatches(doc);
     return;
@@ -288,8 +287,8 @@ int Step(Run& run, Script& script) {
     }
     case 7: {  // CopyArea, mostly to a real target
       const uint8_t pick = script.Byte();
-      const unsigned command = pick < 192 ? kFirstCopyCommand + pick % kCopyCommandCount : script.Little(2);
-      CopyAreaChecked(run, command);
+      const uint32_t number = pick < 192 ? 1 + pick % CSaveData::kAreaCount : script.Little(2);
+      CopyAreaChecked(run, AreaNumber(number));
       cost = kCopyCost;
       break;
     }
@@ -315,17 +314,17 @@ int Step(Run& run, Script& script) {
       const uint8_t pick = script.Byte();
       const uint32_t base = pick < 200 ? savemap::MemberBase(pick % 14) : PickOffset(script, doc);
       const std::string shown = row.show != nullptr ? row.show(doc, base, row) : ShowValue(doc, base, row);
-      const int64_t p = Allowed(doc, origin, base + row.offset, row.width);
-      FUZZ_CHECK(shown == std::to_string(p < 0 ? 0 : expected.LittleAt(p, row.width)));
+      const int64_t p = Allowed(doc, origin, base + row.field.offset, row.field.width);
+      FUZZ_CHECK(shown == std::to_string(p < 0 ? 0 : expected.LittleAt(p, row.field.width)));
       const std::string text = script.Text();
-      const uint32_t value = ClampEntry(text.c_str(), row.minimum, row.maximum);
+      const uint32_t value = ClampEntry(text.c_str(), row.field.minimum, row.field.maximum);
       row.store(doc, base, row, value);
       if (p < 0) {
         expected.CountNarrow(doc);
       } else {
-        FUZZ_CHECK(doc.ReadValue(base + row.offset, row.width) == value);
-        expected.PutLittle(p, row.width, value);
-        expected.ExpectNarrow(doc, {p, p + row.width});
+        FUZZ_CHECK(doc.ReadValue(base + row.field.offset, row.field.width) == value);
+        expected.PutLittle(p, row.field.width, value);
+        expected.ExpectNarrow(doc, {p, p + row.field.width});
       }
       break;
     }
@@ -333,25 +332,27 @@ int Step(Run& run, Script& script) {
       const CInputInfoRecord& record = kInputInfoTable[script.Byte() % kInputInfoCount];
       const std::string text = script.Text();
       StoreInputValue(doc, record, text.c_str());
-      const int64_t p = Allowed(doc, origin, record.offset, record.width);
+      const int64_t p = Allowed(doc, origin, record.field.offset, record.field.width);
       if (p < 0) {
         expected.CountNarrow(doc);
       } else {
-        const uint32_t value = doc.ReadValue(record.offset, record.width);
-        FUZZ_CHECK(value >= record.minimum && value <= record.maximum);
-        expected.Take(doc, {p, p + record.width});
-        expected.ExpectNarrow(doc, {p, p + record.width});
+        const uint32_t value = doc.ReadValue(record.field.offset, record.field.width);
+        FUZZ_CHECK(value >= record.field.minimum && value <= record.field.maximum);
+        expected.Take(doc, {p, p + record.field.width});
+        expected.ExpectNarrow(doc, {p, p + record.field.width});
       }
       break;
     }
-    case 13: {  // the file opened again, as it now stands, in either area or by any command
+    case 13: {  // the file opened again, as it now stands, in either area or any area number
       const uint8_t pick = script.Byte();
-      const unsigned command = pick < 128 ? kOpenSave : pick < 250 ? kOpenSuspend : script.Little(2);
+      const SaveArea command = pick < 128   ? kOpenSave
+                               : pick < 250 ? kOpenSuspend
+                                            : AreaNumber(script.Little(2));
       expected.Settle(doc);
       Bytes file = doc.IsLoaded() ? Bytes(doc.Bytes(), doc.Bytes() + doc.FileSize()) : Bytes{};
       if (command != kOpenSave && command != kOpenSuspend) {
-        doc.Adopt(std::move(file), command);  // any other id opens the area of base 0
-        FUZZ_CHECK(!doc.IsLoaded() || doc.AreaBase() == doc.AreaBaseForCommand(command));
+        doc.Adopt(std::move(file), command);  // any other number opens the area of base 0
+        FUZZ_CHECK(!doc.IsLoaded() || doc.AreaBase() == doc.BaseOf(command));
         expected.Reset(doc);
         run.ends.Take(doc);
       } else {
@@ -407,10 +408,10 @@ NOT_FED_BACK Bytes MakeFile(uint8_t mode, uint16_t sizeField, const uint8_t* bod
 
 void Sweep(Run& run) {
   for (size_t i = 0; i < kSettingCommandCount; ++i) RunCommand(run, i);
-  // The two areas that exist; the other copy targets name the same base as the first, and
+  // The two areas that exist; the other table entries have the same base as the first, and
   // the script reaches them.
-  CopyAreaChecked(run, menuid::kCopyFirst);
-  CopyAreaChecked(run, menuid::kCopyLast);
+  CopyAreaChecked(run, SaveArea::kSave1);
+  CopyAreaChecked(run, SaveArea::kSuspend);
   StoreChecksumChecked(run);
   run.ends.Expect(run.doc);
 }
