@@ -20,6 +20,7 @@ if(TOVARUNE_FUZZ)
   # libraries beyond the core. The seeds are tests/fuzz/corpus/<name>/, the dictionary
   # tests/fuzz/<name>.dict when there is one.
   tovarune_fuzzer(core SOURCE tests/fuzz/CoreFuzzer.cpp MAX_LEN 16384)
+  tovarune_fuzzer(member SOURCE tests/fuzz/MemberFuzzer.cpp MAX_LEN 8192)
 
   tovarune_fuzz_tests()
 else()

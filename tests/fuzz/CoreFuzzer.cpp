@@ -16,17 +16,8 @@
 //     that lies beyond the file), and a stored checksum is the CRC-32 of its range;
 //   - typed numbers land inside the field's range.
 //
-// Input layout (missing bytes read as 0):
-//   byte 0       mode: bits 0-1 write the magic at file position 0 / 154 / 500 (0 = leave
-//                the body as it is); bit 2 open the suspend data; bits 3-4 file size: the
-//                body as it is, header + 32768, header + 65536, or header + the 16-bit size
-//                of bytes 3-4; bits 5-6 fill of the padding: 00, FF, the body repeated;
-//                bit 7 also run every command, a copy onto each area and the checksum once.
-//   bytes 1-2    length S of the script (little-endian), at most what follows byte 4
-//   bytes 3-4    file size for size mode 3
-//   bytes 5..    S bytes of script, then the file body
-// Files longer than kLargestFile are cut there: nothing behind the suspend data of a file
-// with the longest header is ever read.
+// Input layout: see FuzzSupport.h (CFuzzInput); bit 7 of the mode byte also runs every
+// command, a copy onto each area and the checksum once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -53,7 +44,6 @@ SaveArea AreaNumber(uint32_t number) { return static_cast<SaveArea>(number); }
 // Every settings command works between the item bag and the inn level.
 constexpr uint32_t kCommandRegionFirst = savemap::kItemBagIds;
 constexpr uint32_t kCommandRegionLast = savemap::kInnLevel;
-constexpr uint32_t kLargestFile = 500 + 2 * savemap::kAreaLength + 256;
 
 // What the broad steps cost of the step budget (a narrow step costs 1), roughly in
 // proportion to their time: the CRC-32 of the checksummed range, which every checksum step
@@ -64,42 +54,6 @@ constexpr int kCopyCost = 64;
 constexpr int kChecksumCost = 64;
 constexpr int kReopenCost = 16;
 constexpr int kSweepCost = 128;
-
-// What every step leaves as adopted: the bytes in front of the game data (a foreign header)
-// and the file's last byte; the zero byte behind the file the model compares.
-class CAdoptedEnds {
- public:
-  void Take(const CSaveData& doc) {
-    if (doc.IsLoaded()) {
-      header_.assign(doc.Bytes(), doc.Bytes() + doc.HeaderOffset());
-      last_ = doc.Bytes()[doc.FileSize() - 1];
-    } else {
-      header_.clear();
-    }
-  }
-  void Expect(const CSaveData& doc) const {
-    if (!doc.IsLoaded()) {
-      FUZZ_CHECK(doc.FileSize() == 0 && doc.Bytes() == nullptr);
-      FUZZ_CHECK(doc.ReadValue(0, 4) == 0 && doc.ReadByte(0) == 0 && doc.ReadName(0).empty());
-      return;
-    }
-    FUZZ_CHECK(header_.size() == uint32_t(doc.HeaderOffset()));
-    FUZZ_CHECK(header_.empty() || std::memcmp(doc.Bytes(), header_.data(), header_.size()) == 0);
-    FUZZ_CHECK(doc.Bytes()[doc.FileSize() - 1] == last_);
-    FUZZ_CHECK(doc.Bytes()[doc.FileSize()] == 0);
-  }
-
- private:
-  Bytes header_;
-  unsigned char last_ = 0;
-};
-
-// One input's run: the document, its model and what stays as adopted.
-struct Run {
-  CSaveData doc;
-  CExpectedFile expected;
-  CAdoptedEnds ends;
-};
 
 uint32_t PickOffset(Script& script, const CSaveData& doc) {
   switch (script.Byte() % 5) {
@@ -116,33 +70,7 @@ uint32_t PickOffset(Script& script, const CSaveData& doc) {
   }
 }
 
-bool MagicAt(const Bytes& file, size_t position) {
-  return file.size() >= position + savemap::kMagicLength &&
-         std::memcmp(file.data() + position, savemap::kMagic, savemap::kMagicLength) == 0;
-}
-
-// Adopts a file and holds the result against the magic search: the first of 0, 154 and 500
-// where the whole magic lies inside the file. The model starts from the file itself.
-void AdoptChecked(Run& run, Bytes file, SaveArea command) {
-  int32_t expectedHeader = -1;
-  for (uint32_t position : savemap::kHeaderOffsets)
-    if (expectedHeader < 0 && MagicAt(file, position)) expectedHeader = int32_t(position);
-  thread_local Bytes kept;
-  kept.assign(file.begin(), file.end());  // Adopt takes the file itself; the check needs it too
-  const bool loaded = run.doc.Adopt(std::move(file), command);
-  FUZZ_CHECK(loaded == (expectedHeader >= 0));
-  FUZZ_CHECK(run.doc.IsLoaded() == loaded);
-  if (loaded) {
-    FUZZ_CHECK(run.doc.FileSize() == kept.size());
-    FUZZ_CHECK(std::memcmp(run.doc.Bytes(), kept.data(), kept.size()) == 0);
-    FUZZ_CHECK(run.doc.HeaderOffset() == expectedHeader);
-    FUZZ_CHECK(run.doc.AreaBase() == (command == kOpenSuspend ? savemap::kSuspendAreaBase : 0));
-  }
-  run.expected.Reset(run.doc);
-  run.ends.Take(run.doc);
-}
-
-void RunCommand(Run& run, size_t index) {
+void RunCommand(CFuzzRun& run, size_t index) {
   CSaveData& doc = run.doc;
   run.expected.Settle(doc);
   const CSettingCommand& command = kSettingCommands[index];
@@ -161,13 +89,13 @@ bool ChecksumRangeInside(const CSaveData& doc) {
 }
 
 // The checksum that StoreChecksum (and CopyArea, first) must leave in the model.
-void ExpectChecksumStored(Run& run) {
+void ExpectChecksumStored(CFuzzRun& run) {
   if (!ChecksumRangeInside(run.doc)) return;
   const int64_t origin = Origin(run.doc);
   run.expected.PutLittle(origin + savemap::kChecksum, 4, run.expected.Checksum(origin));
 }
 
-void StoreChecksumChecked(Run& run) {
+void StoreChecksumChecked(CFuzzRun& run) {
   run.expected.Settle(run.doc);
   run.doc.StoreChecksum();
   ExpectChecksumStored(run);
@@ -183,7 +111,7 @@ NOT_FED_BACK void ExpectCopied(const CSaveData& doc, int64_t origin, int64_t tar
     FUZZ_CHECK(bytes[target + i] == (origin + i + 1 < size ? bytes[origin + i] : 0));
 }
 
-void CopyAreaChecked(Run& run, SaveArea command) {
+void CopyAreaChecked(CFuzzRun& run, SaveArea command) {
   CSaveData& doc = run.doc;
   run.expected.Settle(doc);
   doc.CopyArea(command);
@@ -205,7 +133,7 @@ void CopyAreaChecked(Run& run, SaveArea command) {
 }
 
 // One step of the script; returns what it cost of the budget.
-int Step(Run& run, Script& script) {
+int Step(CFuzzRun& run, Script& script) {
   CSaveData& doc = run.doc;
   CExpectedFile& expected = run.expected;
   const int64_t origin = Origin(doc);
@@ -371,42 +299,7 @@ int Step(Run& run, Script& script) {
   return cost;
 }
 
-// The file that the fuzzer's bytes describe (see the layout at the top), with room for the
-// zero byte that the document adds.
-NOT_FED_BACK Bytes MakeFile(uint8_t mode, uint16_t sizeField, const uint8_t* body, size_t bodySize) {
-  static constexpr uint32_t kPlacements[] = {0, 0, 154, 500};
-  const uint32_t placement = kPlacements[mode & 3];
-  size_t size = bodySize;
-  switch ((mode >> 3) & 3) {
-    case 1:
-      size = placement + savemap::kAreaLength;
-      break;
-    case 2:
-      size = placement + 2 * savemap::kAreaLength;
-      break;
-    case 3:
-      size = placement + sizeField;
-      break;
-    default:
-      break;
-  }
-  size = std::min<size_t>(size, kLargestFile);
-  const size_t original = std::min(bodySize, size);
-  Bytes file;
-  file.reserve(size + 1);
-  file.assign(body, body + original);
-  const int fill = (mode >> 5) & 3;
-  file.resize(size, fill == 1 ? 0xFF : 0x00);
-  unsigned char* bytes = file.data();  // a sanitized operator[] would not be inlined here
-  if (fill >= 2 && original > 0)
-    for (size_t i = original; i < size; ++i) bytes[i] = bytes[i % original];
-  if ((mode & 3) != 0 && placement < size)  // a magic that would run past the end is cut short
-    std::memcpy(bytes + placement, savemap::kMagic,
-                std::min<size_t>(savemap::kMagicLength, size - placement));
-  return file;
-}
-
-void Sweep(Run& run) {
+void Sweep(CFuzzRun& run) {
   for (size_t i = 0; i < kSettingCommandCount; ++i) RunCommand(run, i);
   // The two areas that exist; the other table entries have the same base as the first, and
   // the script reaches them.
@@ -419,26 +312,18 @@ void Sweep(Run& run) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  auto at = [&](size_t i) -> uint8_t { return i < size ? data[i] : 0; };
-  const uint8_t mode = at(0);
-  const size_t afterPrefix = size > 5 ? size - 5 : 0;
-  const size_t scriptSize = std::min<size_t>(at(1) | (at(2) << 8), afterPrefix);
-  const uint16_t sizeField = static_cast<uint16_t>(at(3) | (at(4) << 8));
-  const uint8_t* script = size > 5 ? data + 5 : data;
-  const uint8_t* body = script + scriptSize;
-  const size_t bodySize = afterPrefix - scriptSize;
-
+  CFuzzInput input = ReadInput(data, size);
   g_step = -1;
-  Run run;
-  AdoptChecked(run, MakeFile(mode, sizeField, body, bodySize), (mode & 4) ? kOpenSuspend : kOpenSave);
+  CFuzzRun run;
+  AdoptChecked(run, std::move(input.file), input.area());
   run.ends.Expect(run.doc);
 
   int budget = kStepBudget;
-  if (mode & 0x80) {
+  if (input.mode & 0x80) {
     Sweep(run);
     budget -= kSweepCost;
   }
-  Script steps(script, scriptSize);
+  Script steps(input.script, input.scriptSize);
   for (g_step = 0; budget > 0 && !steps.AtEnd(); ++g_step) budget -= Step(run, steps);
   run.expected.ExpectMatches(run.doc);
   return 0;

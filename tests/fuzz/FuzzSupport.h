@@ -150,6 +150,7 @@ class CExpectedFile {
   }
 
   int64_t Size() const { return bytes_.empty() ? 0 : static_cast<int64_t>(bytes_.size()) - 1; }
+  const unsigned char* Data() const { return bytes_.data(); }
   unsigned char At(int64_t p) const { return bytes_[p]; }
   uint32_t LittleAt(int64_t p, uint32_t width) const {
     uint32_t value = 0;
@@ -256,5 +257,135 @@ class CExpectedFile {
   uint32_t crc_ = 0;
   int narrowSteps_ = 0;
 };
+
+// What every step leaves as adopted: the bytes in front of the game data (a foreign header)
+// and the file's last byte; the zero byte behind the file the model compares.
+class CAdoptedEnds {
+ public:
+  void Take(const CSaveData& doc) {
+    if (doc.IsLoaded()) {
+      header_.assign(doc.Bytes(), doc.Bytes() + doc.HeaderOffset());
+      last_ = doc.Bytes()[doc.FileSize() - 1];
+    } else {
+      header_.clear();
+    }
+  }
+  void Expect(const CSaveData& doc) const {
+    if (!doc.IsLoaded()) {
+      FUZZ_CHECK(doc.FileSize() == 0 && doc.Bytes() == nullptr);
+      FUZZ_CHECK(doc.ReadValue(0, 4) == 0 && doc.ReadByte(0) == 0 && doc.ReadName(0).empty());
+      return;
+    }
+    FUZZ_CHECK(header_.size() == uint32_t(doc.HeaderOffset()));
+    FUZZ_CHECK(header_.empty() || std::memcmp(doc.Bytes(), header_.data(), header_.size()) == 0);
+    FUZZ_CHECK(doc.Bytes()[doc.FileSize() - 1] == last_);
+    FUZZ_CHECK(doc.Bytes()[doc.FileSize()] == 0);
+  }
+
+ private:
+  Bytes header_;
+  unsigned char last_ = 0;
+};
+
+// One input's run: the document, its model and what stays as adopted.
+struct CFuzzRun {
+  CSaveData doc;
+  CExpectedFile expected;
+  CAdoptedEnds ends;
+};
+
+inline bool MagicAt(const Bytes& file, size_t position) {
+  return file.size() >= position + savemap::kMagicLength &&
+         std::memcmp(file.data() + position, savemap::kMagic, savemap::kMagicLength) == 0;
+}
+
+// Adopts a file and holds the result against the magic search: the first of 0, 154 and 500
+// where the whole magic lies inside the file. The model starts from the file itself.
+inline void AdoptChecked(CFuzzRun& run, Bytes file, SaveArea area) {
+  int32_t expectedHeader = -1;
+  for (uint32_t position : savemap::kHeaderOffsets)
+    if (expectedHeader < 0 && MagicAt(file, position)) expectedHeader = int32_t(position);
+  thread_local Bytes kept;
+  kept.assign(file.begin(), file.end());  // Adopt takes the file itself; the check needs it too
+  const bool loaded = run.doc.Adopt(std::move(file), area);
+  FUZZ_CHECK(loaded == (expectedHeader >= 0));
+  FUZZ_CHECK(run.doc.IsLoaded() == loaded);
+  if (loaded) {
+    FUZZ_CHECK(run.doc.FileSize() == kept.size());
+    FUZZ_CHECK(std::memcmp(run.doc.Bytes(), kept.data(), kept.size()) == 0);
+    FUZZ_CHECK(run.doc.HeaderOffset() == expectedHeader);
+    FUZZ_CHECK(run.doc.AreaBase() == (area == SaveArea::kSuspend ? savemap::kSuspendAreaBase : 0));
+  }
+  run.expected.Reset(run.doc);
+  run.ends.Take(run.doc);
+}
+
+// The input of every target (missing bytes read as 0):
+//   byte 0       mode: bits 0-1 write the magic at file position 0 / 154 / 500 (0 = leave
+//                the body as it is); bit 2 open the suspend data; bits 3-4 file size: the
+//                body as it is, header + 32768, header + 65536, or header + the 16-bit size
+//                of bytes 3-4; bits 5-6 fill of the padding: 00, FF, the body repeated;
+//                bit 7 is the target's own.
+//   bytes 1-2    length S of the script (little-endian), at most what follows byte 4
+//   bytes 3-4    file size for size mode 3
+//   bytes 5..    S bytes of script, then the file body
+// Files longer than kLargestFile are cut there: nothing behind the suspend data of a file
+// with the longest header is ever read.
+constexpr uint32_t kLargestFile = 500 + 2 * savemap::kAreaLength + 256;
+
+// The file that the fuzzer's bytes describe (see the layout above), with room for the
+// zero byte that the document adds.
+NOT_FED_BACK inline Bytes MakeFile(uint8_t mode, uint16_t sizeField, const uint8_t* body, size_t bodySize) {
+  static constexpr uint32_t kPlacements[] = {0, 0, 154, 500};
+  const uint32_t placement = kPlacements[mode & 3];
+  size_t size = bodySize;
+  switch ((mode >> 3) & 3) {
+    case 1:
+      size = placement + savemap::kAreaLength;
+      break;
+    case 2:
+      size = placement + 2 * savemap::kAreaLength;
+      break;
+    case 3:
+      size = placement + sizeField;
+      break;
+    default:
+      break;
+  }
+  size = std::min<size_t>(size, kLargestFile);
+  const size_t original = std::min(bodySize, size);
+  Bytes file;
+  file.reserve(size + 1);
+  file.assign(body, body + original);
+  const int fill = (mode >> 5) & 3;
+  file.resize(size, fill == 1 ? 0xFF : 0x00);
+  unsigned char* bytes = file.data();  // a sanitized operator[] would not be inlined here
+  if (fill >= 2 && original > 0)       // byte i takes byte i % original
+    for (size_t i = original; i < size; i += original)
+      std::memcpy(bytes + i, bytes, std::min(original, size - i));
+  if ((mode & 3) != 0 && placement < size)  // a magic that would run past the end is cut short
+    std::memcpy(bytes + placement, savemap::kMagic,
+                std::min<size_t>(savemap::kMagicLength, size - placement));
+  return file;
+}
+
+// An input split as the layout above says.
+struct CFuzzInput {
+  uint8_t mode;
+  const uint8_t* script;
+  size_t scriptSize;
+  Bytes file;
+  SaveArea area() const { return (mode & 4) ? SaveArea::kSuspend : SaveArea::kSave1; }
+};
+
+inline CFuzzInput ReadInput(const uint8_t* data, size_t size) {
+  auto at = [&](size_t i) -> uint8_t { return i < size ? data[i] : 0; };
+  const size_t afterPrefix = size > 5 ? size - 5 : 0;
+  const size_t scriptSize = std::min<size_t>(at(1) | (at(2) << 8), afterPrefix);
+  const uint16_t sizeField = static_cast<uint16_t>(at(3) | (at(4) << 8));
+  const uint8_t* script = size > 5 ? data + 5 : data;
+  return {at(0), script, scriptSize,
+          MakeFile(at(0), sizeField, script + scriptSize, afterPrefix - scriptSize)};
+}
 
 }  // namespace fuzz
