@@ -242,7 +242,7 @@ TEST(CopyArea, FromAnAreaCutShortWritesZerosForTheMissingBytes) {
   const auto bytes = fixture::SaveImage(0, 40000);
   CSaveData doc;
   ASSERT_TRUE(doc.Adopt(bytes, kOpenSuspend));
-  doc.CopyArea(5007);
+  doc.CopyArea(SaveArea::kSave1);
   const auto after = fixture::Snapshot(doc);
   for (uint32_t i = 0; i < 7231; ++i) ASSERT_EQ(after[i], bytes[32768 + i]) << i;
   for (uint32_t i = 7231; i < 32768; ++i) ASSERT_EQ(after[i], 0) << i;
