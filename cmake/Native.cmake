@@ -20,6 +20,4 @@ if(NOT TOVARUNE_FUZZ)
   gtest_discover_tests(tovarune_core_tests TEST_PREFIX "core." DISCOVERY_TIMEOUT 60)
 endif()
 
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/NativeExtras.cmake)
-  include(cmake/NativeExtras.cmake)
-endif()
+include(cmake/NativeExtras.cmake)

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ struct PlaceCase {
   uint32_t member;
   bool female;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  *os << "header " << c.header << (c.area == kOpenSuspend ? ", suspend data" : ", save data") << ", member "
+      << c.member << (c.female ? ", female" : ", male");
+}
 
 class ReadThenStore : public ::testing::TestWithParam<PlaceCase> {};
 
