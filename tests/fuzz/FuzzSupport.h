@@ -1,14 +1,14 @@
-// What the fuzz targets share: the failed-check report, the script reader, and the model of
-// the file that every step is held against.
+// What the fuzz targets share: the failed-check report, the script reader, the model of the
+// file that every step is held against, and the input layout with the file it describes.
 //
 // The model (CExpectedFile) is the file as it must be: the adopted bytes with each change
 // that a step is allowed to make applied by the target itself. Comparing the document with
 // the model instead of with a copy taken before every step keeps a step's cost to the bytes
 // it touches: a narrow step (one field) is compared around its own bytes at once, and the
 // whole file is compared after at most kNarrowStepsPerFullCheck narrow steps, before and
-// after every broad step (a command, a copy, a checksum, a reopen) and at the end of the
-// input. A stray write anywhere in the file is therefore found within a few steps of the one
-// that made it.
+// after every broad step (a command, a copy, a checksum, a reopen, a member store) and at
+// the end of the input. A stray write anywhere in the file is therefore found within a few
+// steps of the one that made it.
 #pragma once
 
 #include <algorithm>
