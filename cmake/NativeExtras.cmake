@@ -1,40 +1,28 @@
 # Extras of the native build. The ordinary native tree also builds the benchmark of the
 # file-format core (not a test: its figures mean something only in a Release tree without
-# sanitizers). A tree configured with clang and TOVARUNE_FUZZ=ON builds the core's
-# libFuzzer target instead and registers one timed fuzzing run as its only test.
-option(TOVARUNE_FUZZ "Build the libFuzzer target of the file-format core (needs clang)" OFF)
-set(TOVARUNE_FUZZ_SECONDS 60 CACHE STRING "How long the fuzz.core test fuzzes")
+# sanitizers). A tree configured with clang and TOVARUNE_FUZZ=ON builds the libFuzzer
+# targets instead and registers one timed fuzzing run per target as its tests.
+set(TOVARUNE_FUZZ_SECONDS 60 CACHE STRING "How long the fuzz tests fuzz, all targets together")
 
 if(TOVARUNE_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "TOVARUNE_FUZZ needs clang: -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
   endif()
-  # Coverage feedback from the core itself, not only from the fuzz target.
+  # Coverage feedback from the core itself, not only from the fuzz targets.
   target_compile_options(tovarune_core PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+  # The CRC-32 is one table loop whose reads depend on nothing but its fixed-length range:
+  # built plain, it stops being most of an execution (the native tests run it under the
+  # sanitizers).
+  set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/savedata/Crc32.cpp PROPERTIES COMPILE_OPTIONS -fno-sanitize=all)
+  include(cmake/Fuzzing.cmake)
 
-  add_executable(tovarune_core_fuzzer tests/fuzz/CoreFuzzer.cpp)
-  target_compile_options(tovarune_core_fuzzer PRIVATE -fsanitize=fuzzer)
-  target_link_options(tovarune_core_fuzzer PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(tovarune_core_fuzzer PRIVATE tovarune_core)
+  # The targets, one line each: the name, the source, the longest input worth trying and the
+  # libraries beyond the core. The seeds are tests/fuzz/corpus/<name>/, the dictionary
+  # tests/fuzz/<name>.dict when there is one.
+  tovarune_fuzzer(core SOURCE tests/fuzz/CoreFuzzer.cpp MAX_LEN 16384)
+  tovarune_fuzzer(member SOURCE tests/fuzz/MemberFuzzer.cpp MAX_LEN 8192)
 
-  # The core tests run in the native tree; here they are neither built nor registered, so
-  # that the combined CTest run counts them once. Native.cmake has already asked for their
-  # discovery, which this directory property would otherwise carry into CTest.
-  set_target_properties(tovarune_core_tests PROPERTIES EXCLUDE_FROM_ALL TRUE)
-  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES "")
-
-  # Fuzzes a fresh copy of the seed corpus, so the committed corpus never grows.
-  add_test(NAME fuzz.core
-           COMMAND ${CMAKE_COMMAND}
-                   -DFUZZER=$<TARGET_FILE:tovarune_core_fuzzer>
-                   -DCORPUS=${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/corpus
-                   -DDICTIONARY=${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/core.dict
-                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/fuzz-run
-                   -DSECONDS=${TOVARUNE_FUZZ_SECONDS}
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/RunFuzzer.cmake)
-  math(EXPR fuzz_timeout "${TOVARUNE_FUZZ_SECONDS} + 120")
-  set_tests_properties(fuzz.core PROPERTIES TIMEOUT ${fuzz_timeout}
-                       ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1;ASAN_OPTIONS=detect_leaks=1")
+  tovarune_fuzz_tests()
 else()
   find_package(benchmark QUIET)
   if(benchmark_FOUND)

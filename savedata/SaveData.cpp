@@ -1,5 +1,6 @@
 #include "savedata/SaveData.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "savedata/Crc32.h"
@@ -90,12 +91,12 @@ std::string CSaveData::ReadName(uint32_t memberBase) const {
 uint32_t CSaveData::ComputeChecksum() const {
   std::vector<unsigned char> range(savemap::kChecksumRangeLength, 0);
   if (IsLoaded()) {
+    // The part of the range that lies inside the file, [first, last) in range positions.
     const int64_t start = int64_t{headerOffset_} + areaBase_ + savemap::kChecksumRangeStart;
-    for (uint32_t i = 0; i < savemap::kChecksumRangeLength; ++i) {
-      const int64_t p = start + i;
-      if (p < 0 || p >= int64_t{fileSize_}) continue;
-      range[i] = buffer_[p];
-    }
+    const int64_t first = std::clamp<int64_t>(-start, 0, savemap::kChecksumRangeLength);
+    const int64_t last =
+        std::clamp<int64_t>(int64_t{fileSize_} - start, first, savemap::kChecksumRangeLength);
+    if (last > first) std::memcpy(range.data() + first, buffer_.data() + start + first, last - first);
   }
   return Crc32(range.data(), range.size());
 }
@@ -115,9 +116,25 @@ void CSaveData::CopyArea(SaveArea target) {
   StoreChecksum();
   const int32_t targetBase = BaseOf(target);
   if (targetBase == areaBase_) return;  // copying an area onto itself changes nothing
-  for (uint32_t i = 0; i < savemap::kAreaLength; ++i) {
-    const int64_t from = Position(areaBase_, i, 1);
-    const int64_t to = Position(targetBase, i, 1);
-    if (to >= 0) buffer_[to] = from >= 0 ? buffer_[from] : 0;
-  }
+  // Byte i goes from file position from + i to to + i, each under the bounds rule for one
+  // byte: positions 0 to file size - 2. The target bytes inside the file form one run, as do
+  // the source bytes; the target takes the source where both lie inside and 0 where only the
+  // target does. The areas lie an area length apart, so the two runs never overlap.
+  const int64_t from = int64_t{headerOffset_} + areaBase_;
+  const int64_t to = int64_t{headerOffset_} + targetBase;
+  const int64_t end = int64_t{fileSize_} - 1;
+  auto inside = [&](int64_t position, int64_t& first, int64_t& last) {
+    first = std::clamp<int64_t>(-position, 0, savemap::kAreaLength);
+    last = std::clamp<int64_t>(end - position, first, savemap::kAreaLength);
+  };
+  int64_t toFirst, toLast, fromFirst, fromLast;
+  inside(to, toFirst, toLast);
+  inside(from, fromFirst, fromLast);
+  const int64_t copyFirst = std::clamp(fromFirst, toFirst, toLast);
+  const int64_t copyLast = std::clamp(fromLast, copyFirst, toLast);
+  unsigned char* bytes = buffer_.data();
+  if (copyFirst > toFirst) std::memset(bytes + to + toFirst, 0, copyFirst - toFirst);
+  if (copyLast > copyFirst)
+    std::memmove(bytes + to + copyFirst, bytes + from + copyFirst, copyLast - copyFirst);
+  if (toLast > copyLast) std::memset(bytes + to + copyLast, 0, toLast - copyLast);
 }

@@ -236,6 +236,19 @@ TEST(CopyArea, ShortFileCopiesOnlyWhatLiesInside) {
   EXPECT_EQ(after[39999], bytes[39999]);
 }
 
+TEST(CopyArea, FromAnAreaCutShortWritesZerosForTheMissingBytes) {
+  // The suspend data ends 7231 bytes in (its last byte is the file's, outside the bound):
+  // copied onto the save data, the rest of the save area becomes zeros.
+  const auto bytes = fixture::SaveImage(0, 40000);
+  CSaveData doc;
+  ASSERT_TRUE(doc.Adopt(bytes, kOpenSuspend));
+  doc.CopyArea(SaveArea::kSave1);
+  const auto after = fixture::Snapshot(doc);
+  for (uint32_t i = 0; i < 7231; ++i) ASSERT_EQ(after[i], bytes[32768 + i]) << i;
+  for (uint32_t i = 7231; i < 32768; ++i) ASSERT_EQ(after[i], 0) << i;
+  EXPECT_TRUE(std::equal(bytes.begin() + 32768, bytes.end(), after.begin() + 32768));
+}
+
 TEST(AreaTable, OnlySaveDataAndSuspendDataExist) {
   CSaveData doc;
   EXPECT_TRUE(doc.AreaExists(1));

@@ -1,7 +1,7 @@
-# Runs the core fuzzer for SECONDS on a copy of the seed corpus in WORK; fails when it
+# Runs one fuzz target for SECONDS on a copy of its seed corpus in WORK; fails when it
 # reports anything: a crash, a failed check, a sanitizer report, a leak, a hang (an input
-# that takes more than 5 s) or running out of memory.
-foreach(var FUZZER CORPUS DICTIONARY WORK SECONDS)
+# that takes more than 5 s) or more than 1 GiB of memory. DICTIONARY may be empty.
+foreach(var FUZZER CORPUS WORK SECONDS MAX_LEN)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunFuzzer.cmake needs -D${var}=...")
   endif()
@@ -10,11 +10,17 @@ endforeach()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/corpus" "${WORK}/artifacts")
 file(GLOB seeds "${CORPUS}/*")
-file(COPY ${seeds} DESTINATION "${WORK}/corpus")
+if(seeds)
+  file(COPY ${seeds} DESTINATION "${WORK}/corpus")
+endif()
+set(dictionary_option "")
+if(DICTIONARY)
+  set(dictionary_option "-dict=${DICTIONARY}")
+endif()
 
 execute_process(
-  COMMAND "${FUZZER}" -max_total_time=${SECONDS} -timeout=5 -rss_limit_mb=2048
-          -dict=${DICTIONARY} -artifact_prefix=${WORK}/artifacts/ -print_final_stats=1
+  COMMAND "${FUZZER}" -max_total_time=${SECONDS} -timeout=5 -rss_limit_mb=1024 -max_len=${MAX_LEN}
+          ${dictionary_option} -artifact_prefix=${WORK}/artifacts/ -print_final_stats=1
           "${WORK}/corpus"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status)
