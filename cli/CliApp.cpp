@@ -1,0 +1,129 @@
+#include "cli/CliApp.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/CliError.h"
+#include "cli/Subcommands.h"
+
+namespace {
+
+constexpr char kProgram[] = "tovarune-cli";
+
+CArea ParseArea(const std::string& text) {
+  for (const CAreaName& name : kAreaNames)
+    if (text == name.name) return name.area;
+  throw CCliError("unknown area '" + text + "' (save or suspend)");
+}
+
+std::vector<CArea> ParseAreas(const std::string& text) {
+  if (text == "both") return {CArea::Save, CArea::Suspend};
+  for (const CAreaName& name : kAreaNames)
+    if (text == name.name) return {name.area};
+  throw CCliError("unknown area '" + text + "' (save, suspend or both)");
+}
+
+// The arguments of every subcommand, filled in by the parser.
+struct CArguments {
+  std::string file;
+  std::vector<std::string> files;
+  std::string area = "save";
+  std::string output;
+  bool inPlace = false;
+  bool json = false;
+  bool list = false;
+  std::vector<std::string> rest;  // assignments or commands
+  std::string to;
+
+  CWriteOptions Write() const { return {file, output, inPlace}; }
+};
+
+void AddAreaOption(CLI::App& command, CArguments& args, const char* help) {
+  command.add_option("--area", args.area, help);
+}
+
+void AddWriteOptions(CLI::App& command, CArguments& args) {
+  command.add_option("-o,--output", args.output, "write the result to OUT (FILE stays as it is)");
+  command.add_flag("--in-place", args.inPlace, "replace FILE, keeping a copy FILE.bak unless one exists");
+}
+
+const char kAreaHelp[] = "save (the default) or suspend: the area the open menu opens";
+
+// One line for stderr: CLI11's messages may span lines.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+int RunCli(int argc, char** argv) {
+  CLI::App app{"Edits saves of the game whose save data begins with \"DRAGON QUEST IX\", as Tovarune does.",
+               kProgram};
+  app.require_subcommand(1);
+  CArguments args;
+
+  CLI::App* info = app.add_subcommand("info", "size, header, checksums, members and party values of FILE");
+  info->add_option("FILE", args.file, "save file")->required();
+  AddAreaOption(*info, args, kAreaHelp);
+  info->add_flag("--json", args.json, "JSON for scripts");
+
+  CLI::App* check =
+      app.add_subcommand("check", "whether each area's stored checksum is right (exit 0, 1 wrong, 2 error)");
+  check->add_option("FILE", args.files, "save files")->required();
+
+  CLI::App* fix = app.add_subcommand("fix", "store the right checksum");
+  fix->add_option("FILE", args.file, "save file")->required();
+  fix->add_option("--area", args.area, "save (the default), suspend or both");
+  AddWriteOptions(*fix, args);
+
+  CLI::App* set = app.add_subcommand("set", "store values as the window's editors store typed values");
+  set->add_option("FILE", args.file, "save file")->required();
+  set->add_option("ASSIGNMENT", args.rest, "FIELD=VALUE, for example money=9999999")->required();
+  AddAreaOption(*set, args, kAreaHelp);
+  AddWriteOptions(*set, args);
+  set->footer("Fields: money bank battles quests alchemy inn\n");
+
+  CLI::App* run =
+      app.add_subcommand("run", "run settings commands in table order, as a save with them ticked");
+  run->add_option("FILE", args.file, "save file");
+  run->add_option("COMMAND", args.rest, "a command's name or label (see --list)");
+  run->add_flag("--list", args.list, "list the forty commands");
+  AddAreaOption(*run, args, kAreaHelp);
+  AddWriteOptions(*run, args);
+
+  CLI::App* copy =
+      app.add_subcommand("copy-area", "copy the other area (all 32768 bytes) onto the one named");
+  copy->add_option("FILE", args.file, "save file")->required();
+  copy->add_option("--to", args.to, "save or suspend: the area that is overwritten")->required();
+  AddWriteOptions(*copy, args);
+
+  try {
+    app.parse(argc, argv);
+    if (info->parsed()) return RunInfo(args.file, ParseArea(args.area), args.json);
+    if (check->parsed()) return RunCheck(args.files);
+    if (fix->parsed()) return RunFix(args.Write(), ParseAreas(args.area));
+    if (set->parsed()) return RunSet(args.Write(), ParseArea(args.area), args.rest);
+    if (run->parsed()) {
+      if (args.list) return ListCommands();
+      if (args.file.empty() || args.rest.empty()) throw CCliError("run needs FILE and at least one COMMAND");
+      return RunCommands(args.Write(), ParseArea(args.area), args.rest);
+    }
+    if (copy->parsed()) return RunCopyArea(args.Write(), ParseArea(args.to));
+    return 2;
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error);  // --help
+    std::fprintf(stderr, "%s: %s (see --help)\n", kProgram, OneLine(error.what()).c_str());
+    return 2;
+  } catch (const CCliError& error) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, OneLine(error.what()).c_str());
+    return 2;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, OneLine(error.what()).c_str());
+    return 2;
+  }
+}

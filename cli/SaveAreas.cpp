@@ -1,0 +1,31 @@
+#include "cli/SaveAreas.h"
+
+#include "app/MenuIds.h"
+#include "cli/CliError.h"
+#include "savedata/SaveMap.h"
+
+namespace {
+
+// The open command of the menu that opens each area.
+unsigned OpenCommandOf(CArea area) { return area == CArea::Save ? menuid::kOpenFirst : menuid::kOpenLast; }
+
+}  // namespace
+
+const CAreaName& NameOf(CArea area) { return kAreaNames[area == CArea::Save ? 0 : 1]; }
+
+CArea OtherArea(CArea area) { return area == CArea::Save ? CArea::Suspend : CArea::Save; }
+
+CSaveData OpenArea(const ByteVector& fileBytes, CArea area, const std::string& path) {
+  CSaveData doc;
+  if (!doc.Adopt(fileBytes, OpenCommandOf(area)))
+    throw CCliError(path + " holds no game data (no \"DRAGON QUEST IX\" at 0, 154 or 500)");
+  return doc;
+}
+
+bool AreaPresent(const CSaveData& doc) { return doc.ChecksumRangeFits(); }
+
+uint32_t StoredChecksum(const CSaveData& doc) { return doc.ReadValue(savemap::kChecksum, 4); }
+
+void CopyOpenAreaOnto(CSaveData& doc, CArea target) {
+  doc.CopyArea(target == CArea::Save ? menuid::kCopyFirst : menuid::kCopyLast);
+}

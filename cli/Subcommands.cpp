@@ -1,0 +1,111 @@
+#include "cli/Subcommands.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "bulk/CommandTable.h"
+#include "cli/Assignments.h"
+#include "cli/CliError.h"
+#include "cli/CommandNames.h"
+#include "cli/FileSummary.h"
+#include "cli/TextTable.h"
+#include "cli/WriteTarget.h"
+
+namespace {
+
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+ByteVector BytesOf(const CSaveData& doc) { return ByteVector(doc.Bytes(), doc.Bytes() + doc.FileSize()); }
+
+// The road of every edit: the whole file read first, the area opened as the open menu
+// opens it, the edit, the checksum stored as the save command stores it, the result
+// written safely. Any failure before the write leaves every file as it was.
+void EditFile(const CWriteOptions& write, CArea area, const std::function<void(CSaveData&)>& edit) {
+  const CWriteTarget target = CWriteTarget::Choose(write.file, write.output, write.inPlace);
+  const ByteVector original = ReadWholeFile(write.file);
+  CSaveData doc = OpenArea(original, area, write.file);
+  edit(doc);
+  doc.StoreChecksum();
+  target.Write(original, BytesOf(doc));
+}
+
+}  // namespace
+
+int RunInfo(const std::string& file, CArea area, bool json) {
+  const CFileSummary summary = Summarise(file, ReadWholeFile(file), area);
+  Print(json ? InfoJson(summary) : InfoText(summary));
+  return 0;
+}
+
+int RunCheck(const std::vector<std::string>& files) {
+  int status = 0;
+  for (const std::string& file : files) {
+    try {
+      const CFileSummary summary = Summarise(file, ReadWholeFile(file), CArea::Save);
+      Print(CheckLine(summary));
+      if (!summary.ChecksumsAgree() && status == 0) status = 1;
+    } catch (const CCliError& error) {
+      // One unreadable file does not hide the verdict on the others.
+      std::fflush(stdout);
+      std::fprintf(stderr, "tovarune-cli: %s\n", error.what());
+      status = 2;
+    }
+  }
+  return status;
+}
+
+int RunFix(const CWriteOptions& write, const std::vector<CArea>& areas) {
+  const CWriteTarget target = CWriteTarget::Choose(write.file, write.output, write.inPlace);
+  const ByteVector original = ReadWholeFile(write.file);
+  ByteVector bytes = original;
+  bool stored = false;
+  for (CArea area : areas) {
+    CSaveData doc = OpenArea(bytes, area, write.file);
+    if (!AreaPresent(doc)) {
+      if (areas.size() == 1)
+        throw CCliError(write.file + " holds no complete " + NameOf(area).name + " area; nothing written");
+      continue;
+    }
+    doc.StoreChecksum();
+    bytes = BytesOf(doc);
+    stored = true;
+  }
+  if (!stored) throw CCliError(write.file + " holds no complete area; nothing written");
+  target.Write(original, bytes);
+  return 0;
+}
+
+int RunSet(const CWriteOptions& write, CArea area, const std::vector<std::string>& assignments) {
+  EditFile(write, area, [&](CSaveData& doc) {
+    CEditPlan plan;
+    for (const std::string& assignment : assignments) plan.Add(assignment, doc);
+    plan.ApplyTo(doc);
+  });
+  return 0;
+}
+
+int RunCommands(const CWriteOptions& write, CArea area, const std::vector<std::string>& commands) {
+  bool ticked[kSettingCommandCount] = {};
+  for (const std::string& command : commands) {
+    const int index = FindSettingCommand(command);
+    if (index < 0) throw CCliError("unknown command '" + command + "' (run --list shows them)");
+    ticked[index] = true;
+  }
+  // As a save with these rows ticked: the rows in table order, whatever order they were given in.
+  EditFile(write, area, [&](CSaveData& doc) { RunTickedCommands(doc, ticked); });
+  return 0;
+}
+
+int ListCommands() {
+  CTextTable table({{"#", CTextTable::Align::Right}, {"Name"}, {"Label"}});
+  for (size_t i = 0; i < kSettingCommandCount; ++i)
+    table.AddRow({std::to_string(i + 1), kSettingCommandNames[i], kSettingCommands[i].label});
+  Print(table.Render());
+  return 0;
+}
+
+int RunCopyArea(const CWriteOptions& write, CArea target) {
+  // The menu copies the open area onto the other one: open the source, copy onto target.
+  EditFile(write, OtherArea(target), [&](CSaveData& doc) { CopyOpenAreaOnto(doc, target); });
+  return 0;
+}
