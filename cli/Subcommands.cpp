@@ -17,6 +17,14 @@ void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 
 ByteVector BytesOf(const CSaveData& doc) { return ByteVector(doc.Bytes(), doc.Bytes() + doc.FileSize()); }
 
+// A file cut short before the end of the area's checksummed range is no save to edit: its
+// checksum could not be stored, and the game would refuse the result.
+void RequireWholeArea(const CSaveData& doc, CArea area, const std::string& path) {
+  if (AreaPresent(doc)) return;
+  throw CCliError(path + " is truncated: it holds no complete " + NameOf(area).name + " area (" +
+                  std::to_string(doc.FileSize()) + " bytes); nothing written");
+}
+
 // The road of every edit: the whole file read first, the area opened as the open menu
 // opens it, the edit, the checksum stored as the save command stores it, the result
 // written safely. Any failure before the write leaves every file as it was.
@@ -24,6 +32,7 @@ void EditFile(const CWriteOptions& write, CArea area, const std::function<void(C
   const CWriteTarget target = CWriteTarget::Choose(write.file, write.output, write.inPlace);
   const ByteVector original = ReadWholeFile(write.file);
   CSaveData doc = OpenArea(original, area, write.file);
+  RequireWholeArea(doc, area, write.file);
   edit(doc);
   doc.StoreChecksum();
   target.Write(original, BytesOf(doc));
@@ -42,6 +51,10 @@ int RunCheck(const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     try {
       const CFileSummary summary = Summarise(file, ReadWholeFile(file), CArea::Save);
+      for (const CAreaChecksum& area : summary.areas)
+        if (!area.present)
+          throw CCliError(file + " is truncated: it holds no complete " + NameOf(area.area).name + " area (" +
+                          std::to_string(summary.size) + " bytes)");
       Print(CheckLine(summary));
       if (!summary.ChecksumsAgree() && status == 0) status = 1;
     } catch (const CCliError& error) {
@@ -58,19 +71,12 @@ int RunFix(const CWriteOptions& write, const std::vector<CArea>& areas) {
   const CWriteTarget target = CWriteTarget::Choose(write.file, write.output, write.inPlace);
   const ByteVector original = ReadWholeFile(write.file);
   ByteVector bytes = original;
-  bool stored = false;
   for (CArea area : areas) {
     CSaveData doc = OpenArea(bytes, area, write.file);
-    if (!AreaPresent(doc)) {
-      if (areas.size() == 1)
-        throw CCliError(write.file + " holds no complete " + NameOf(area).name + " area; nothing written");
-      continue;
-    }
+    RequireWholeArea(doc, area, write.file);
     doc.StoreChecksum();
     bytes = BytesOf(doc);
-    stored = true;
   }
-  if (!stored) throw CCliError(write.file + " holds no complete area; nothing written");
   target.Write(original, bytes);
   return 0;
 }
@@ -106,6 +112,9 @@ int ListCommands() {
 
 int RunCopyArea(const CWriteOptions& write, CArea target) {
   // The menu copies the open area onto the other one: open the source, copy onto target.
-  EditFile(write, OtherArea(target), [&](CSaveData& doc) { CopyOpenAreaOnto(doc, target); });
+  EditFile(write, OtherArea(target), [&](CSaveData& doc) {
+    RequireWholeArea(OpenArea(BytesOf(doc), target, write.file), target, write.file);
+    CopyOpenAreaOnto(doc, target);
+  });
   return 0;
 }
