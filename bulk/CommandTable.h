@@ -7,24 +7,25 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "savedata/SaveMap.h"
+
 class CSaveData;
 struct CSettingCommand;
 
 using SettingRoutine = void (*)(CSaveData& doc, const CSettingCommand& command);
 
 struct CSettingCommand {
-  char label[260];    // row text, UTF-8 in the sources
-  uint32_t offset;    // area offset of the field that WriteMin / WriteMax write
-  uint32_t width;     // its width in bytes
-  uint32_t minimum;   // what WriteMin writes
-  uint32_t maximum;   // what WriteMax writes
+  char label[260];        // row text, UTF-8 in the sources
+  savemap::CField field;  // what WriteMin / WriteMax write into
+  uint32_t minimum;       // what WriteMin writes
+  uint32_t maximum;       // what WriteMax writes
   SettingRoutine routine;
 };
 
 constexpr size_t kSettingCommandCount = 40;
 extern const CSettingCommand kSettingCommands[kSettingCommandCount];
 
-// The record's minimum / maximum into its field (offset, width), all bytes or none.
+// The record's minimum / maximum into its field, all bytes or none.
 void WriteMin(CSaveData& doc, const CSettingCommand& command);
 void WriteMax(CSaveData& doc, const CSettingCommand& command);
 // Inn level 1 / 6; the record is not read.

@@ -2,20 +2,12 @@
 
 #include <memory>
 
-#include "savedata/SaveMap.h"
-
-namespace member = savemap::member;
+#include "character/MemberModel.h"
 
 void CLbChar::Refresh(CSaveData& doc) {
   ClearEntries();
-  for (uint32_t k = 0; k < savemap::kMemberCount; ++k) {
-    const uint32_t base = savemap::MemberBase(k);
-    const std::string name = doc.ReadName(base);
-    // The game fills the records from the front, so an empty name ends the party.
-    if (name.empty()) break;
-    const int32_t female = (doc.ReadByte(base + member::kSkinEyes) & 1) != 0 ? 1 : 0;
-    AppendEntry(name.c_str(), std::make_unique<CStatus>(base, female));
-  }
+  for (const CListedMember& member : ListMembers(doc))
+    AppendEntry(member.name.c_str(), std::make_unique<CStatus>(member.entry));
 }
 
 void CLbChar::CommitSelected() {

@@ -2,21 +2,8 @@
 // of every editor of one member.
 #pragma once
 
-#include <cstdint>
-
+#include "character/MemberEntry.h"
 #include "framework/LbMgrBase.h"
-
-// One listed member.
-class CStatus : public CInfo {
- public:
-  CStatus(uint32_t memberBase, int32_t female) : memberBase(memberBase), female(female) {}
-  uint32_t memberBase;
-  int32_t female;  // 1 for a female member; the appearance editors store by it
-};
-
-// The member entry behind a record that the member list hands to its editors; the list
-// holds no other kind of entry.
-inline CStatus& MemberOf(CInfo& record) { return static_cast<CStatus&>(record); }
 
 class CLbChar : public CLbMgrBase {
  public:

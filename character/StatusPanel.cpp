@@ -42,7 +42,7 @@ void CLvStatusBase::StoreRows(CSaveData& doc, uint32_t recordBase) const {
     const CStatusRow& row = rows_[i];
     // What a list view hands out of an item's text: at most 259 characters.
     const std::string text = values_[i].substr(0, kItemTextLimit);
-    const uint32_t value = ClampEntry(text.c_str(), row.minimum, row.maximum);
+    const uint32_t value = ClampEntry(text.c_str(), row.field.minimum, row.field.maximum);
     if (row.store != nullptr) row.store(doc, recordBase, row, value);
   }
 }
@@ -50,7 +50,7 @@ void CLvStatusBase::StoreRows(CSaveData& doc, uint32_t recordBase) const {
 void CLvStatusBase::ShowLimits(bool maximum) {
   std::vector<std::string> values = values_;
   for (size_t i = 0; i < rows_.size(); ++i)
-    if (rows_[i].minMaxFlag != 0) values[i] = FormatUnsigned(maximum ? rows_[i].maximum : rows_[i].minimum);
+    if (rows_[i].minMaxFlag != 0) values[i] = FormatUnsigned(maximum ? rows_[i].field.maximum : rows_[i].field.minimum);
   ShowValues(std::move(values));
 }
 
@@ -99,10 +99,10 @@ void CLvStatusBase::EndEdit(int item) {
   // same way again.
   const uint32_t value = static_cast<uint32_t>(ParseEntry(typed.c_str()));
   std::string shown = typed;
-  if (value > row.maximum)
-    shown = FormatUnsigned(row.maximum);
-  else if (value < row.minimum)
-    shown = FormatUnsigned(row.minimum);
+  if (value > row.field.maximum)
+    shown = FormatUnsigned(row.field.maximum);
+  else if (value < row.field.minimum)
+    shown = FormatUnsigned(row.field.minimum);
   // The main window answers the notification with 0: the list view keeps no text of its
   // own, and this is the text it will be given for the item from now on.
   values_[item] = shown;

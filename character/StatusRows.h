@@ -1,6 +1,6 @@
 // The rows of the member status list: free skill points, level and experience of each of
 // the 13 jobs, and the points of the 26 skill lines. Each row names its field (offset from
-// the member base, width), the limits that typed values are clamped to, and the routines
+// the member base, width, and the limits that typed values are clamped to, and the routines
 // that show and store it.
 #pragma once
 
@@ -8,22 +8,20 @@
 #include <cstdint>
 #include <string>
 
+#include "savedata/SaveMap.h"
+
 class CSaveData;
 
 struct CStatusRow;
-using StatusShowRoutine = std::string (*)(const CSaveData& doc, uint32_t memberBase,
-                                          const CStatusRow& row);
+using StatusShowRoutine = std::string (*)(const CSaveData& doc, uint32_t memberBase, const CStatusRow& row);
 using StatusStoreRoutine = void (*)(CSaveData& doc, uint32_t memberBase, const CStatusRow& row,
                                     uint32_t value);
 
 struct CStatusRow {
-  char label[260];     // zero-terminated
-  uint32_t offset;     // from the member base
-  uint32_t width;      // 1 to 4 bytes, little-endian
-  uint32_t minimum;
-  uint32_t maximum;
-  int32_t minMaxFlag;  // not 0: the row takes part in "最弱" and "最強"
-  StatusShowRoutine show;    // may be null
+  char label[260];         // zero-terminated
+  savemap::CField field;   // from the member base, with the limits typed values clamp to
+  int32_t minMaxFlag;      // not 0: the row takes part in "最弱" and "最強"
+  StatusShowRoutine show;  // may be null
   StatusStoreRoutine store;
 };
 

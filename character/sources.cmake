@@ -3,6 +3,8 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StatusRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SkillRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HumanTypeTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChoiceTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MemberModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/WeaponCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/ShieldCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/HeadCatalogue.cpp

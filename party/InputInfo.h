@@ -6,16 +6,14 @@
 #include <cstdint>
 
 #include "framework/Info.h"
+#include "savedata/SaveMap.h"
 
 class CSaveData;
 
 struct CInputInfoRecord {
-  uint32_t offset;     // area offset of the value
-  uint32_t width;      // 1 to 4 bytes, little-endian
-  uint32_t minimum;    // smallest value stored
-  uint32_t maximum;    // largest value stored
-  char listLabel[20];  // name in the list
-  char unitLabel[20];  // unit beside the edit box
+  savemap::CField field;  // area offset, width and the range of values stored
+  char listLabel[20];     // name in the list
+  char unitLabel[20];     // unit beside the edit box
 };
 
 constexpr size_t kInputInfoCount = 6;

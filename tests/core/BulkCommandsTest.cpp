@@ -449,21 +449,21 @@ TEST(GenericRoutines, WriteTheRecordsFieldWholeOrNotAtAll) {
   // A 4000-byte file: the last byte is never written, so a field ending at 3998 is the
   // last that fits.
   const Case cases[] = {
-      {{"", 1000, 1, 5, 200, WriteMax}, true},
-      {{"", 1000, 2, 0x1234, 0, WriteMin}, true},
-      {{"", 3996, 3, 0, 0xABCDEF, WriteMax}, true},
-      {{"", 3997, 3, 0, 0xABCDEF, WriteMax}, false},
-      {{"", 3998, 4, 0x01020304, 0, WriteMin}, false},
+      {{"", savemap::Bytes(1000, 1), 5, 200, WriteMax}, true},
+      {{"", savemap::Bytes(1000, 2), 0x1234, 0, WriteMin}, true},
+      {{"", savemap::Bytes(3996, 3), 0, 0xABCDEF, WriteMax}, true},
+      {{"", savemap::Bytes(3997, 3), 0, 0xABCDEF, WriteMax}, false},
+      {{"", savemap::Bytes(3998, 4), 0x01020304, 0, WriteMin}, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("offset " + std::to_string(c.command.offset) + ", width " +
-                 std::to_string(c.command.width));
+    SCOPED_TRACE("offset " + std::to_string(c.command.field.offset) + ", width " +
+                 std::to_string(c.command.field.width));
     CSaveData doc = fixture::Loaded(0, kOpenSave, 4000);
     Expected e(doc);
     const uint32_t value = c.command.routine == WriteMax ? c.command.maximum : c.command.minimum;
     if (c.written)
-      for (uint32_t i = 0; i < c.command.width; ++i)
-        e.Byte(c.command.offset + i, static_cast<unsigned char>(value >> (8 * i)));
+      for (uint32_t i = 0; i < c.command.field.width; ++i)
+        e.Byte(c.command.field.offset + i, static_cast<unsigned char>(value >> (8 * i)));
     c.command.routine(doc, c.command);
     EXPECT_EQ(Differences(fixture::Snapshot(doc), e.bytes, 0), "");
   }

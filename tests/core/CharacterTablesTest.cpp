@@ -105,10 +105,10 @@ TEST(StatusRows, FieldsAndLimitsOfEveryRow) {
       f = {247 + uint32_t(r - 27), 1, 0, 100};
     const CStatusRow& row = kStatusRows[r];
     SCOPED_TRACE(r);
-    EXPECT_EQ(row.offset, f.offset);
-    EXPECT_EQ(row.width, f.width);
-    EXPECT_EQ(row.minimum, f.minimum);
-    EXPECT_EQ(row.maximum, f.maximum);
+    EXPECT_EQ(row.field.offset, f.offset);
+    EXPECT_EQ(row.field.width, f.width);
+    EXPECT_EQ(row.field.minimum, f.minimum);
+    EXPECT_EQ(row.field.maximum, f.maximum);
     EXPECT_EQ(row.minMaxFlag, 1);
     EXPECT_EQ(row.show, &ShowValue);
     EXPECT_EQ(row.store, &StoreValue);
@@ -116,8 +116,8 @@ TEST(StatusRows, FieldsAndLimitsOfEveryRow) {
     EXPECT_LT(TerminatedLength(row.label), sizeof row.label);
   }
   // Skill lines end right before the learned-skill flags begin.
-  EXPECT_EQ(kStatusRows[52].offset, 272u);
-  EXPECT_LT(kStatusRows[52].offset, savemap::member::kLearnedSkills);
+  EXPECT_EQ(kStatusRows[52].field.offset, 272u);
+  EXPECT_LT(kStatusRows[52].field.offset, savemap::member::kLearnedSkills);
 }
 
 // Stores each case's value through its row, then checks that exactly the row's bytes
@@ -144,9 +144,9 @@ TEST(StatusRows, StoreWritesOnlyTheRowsBytesAndShowReadsThemBack) {
     const std::vector<unsigned char> before = fixture::Snapshot(doc);
     StoreValue(doc, base, row, c.value);
     const std::vector<unsigned char> after = fixture::Snapshot(doc);
-    const uint32_t pos = header + savemap::kSuspendAreaBase + base + row.offset;
+    const uint32_t pos = header + savemap::kSuspendAreaBase + base + row.field.offset;
     for (size_t p = 0; p < after.size(); ++p) {
-      if (p >= pos && p < pos + row.width)
+      if (p >= pos && p < pos + row.field.width)
         EXPECT_EQ(after[p], (c.value >> (8 * (p - pos))) & 0xFF) << "byte " << p;
       else if (after[p] != before[p])
         ADD_FAILURE() << "byte " << p << " changed outside the field";
@@ -161,7 +161,7 @@ TEST(StatusRows, ShowReadsTheWholeFieldFromTheFile) {
   for (size_t r = 0; r < kStatusRowCount; ++r) {
     const CStatusRow& row = kStatusRows[r];
     uint32_t v = 0;
-    for (uint32_t k = 0; k < row.width; ++k) v |= uint32_t(doc.Bytes()[base + row.offset + k]) << (8 * k);
+    for (uint32_t k = 0; k < row.field.width; ++k) v |= uint32_t(doc.Bytes()[base + row.field.offset + k]) << (8 * k);
     EXPECT_EQ(ShowValue(doc, base, row), std::to_string(v)) << "row " << r;
   }
 }
@@ -173,13 +173,13 @@ TEST(StatusRows, FieldsOutsideTheFileShowZeroAndAreNotWritten) {
   const CStatusRow& level = kStatusRows[25];       // + 14, 1 byte
   const CStatusRow& experience = kStatusRows[26];  // + 76, 4 bytes
   const CStatusRow& points = kStatusRows[0];       // + 244
-  const uint32_t size = base + experience.offset + 2;  // two of its four bytes exist
+  const uint32_t size = base + experience.field.offset + 2;  // two of its four bytes exist
   CSaveData doc = fixture::Loaded(0, fixture::kOpenSave, size);
   ASSERT_TRUE(doc.IsLoaded());
   ASSERT_EQ(doc.FileSize(), size);
-  ASSERT_NE(doc.ReadByte(base + experience.offset) | doc.ReadByte(base + experience.offset + 1), 0);
+  ASSERT_NE(doc.ReadByte(base + experience.field.offset) | doc.ReadByte(base + experience.field.offset + 1), 0);
 
-  EXPECT_EQ(ShowValue(doc, base, level), std::to_string(doc.Bytes()[base + level.offset]));
+  EXPECT_EQ(ShowValue(doc, base, level), std::to_string(doc.Bytes()[base + level.field.offset]));
   EXPECT_EQ(ShowValue(doc, base, experience), "0");
   EXPECT_EQ(ShowValue(doc, base, points), "0");
 
@@ -188,7 +188,7 @@ TEST(StatusRows, FieldsOutsideTheFileShowZeroAndAreNotWritten) {
   StoreValue(doc, base, points, 7);
   EXPECT_EQ(fixture::Snapshot(doc), before);
   StoreValue(doc, base, level, 42);
-  EXPECT_EQ(doc.Bytes()[base + level.offset], 42);
+  EXPECT_EQ(doc.Bytes()[base + level.field.offset], 42);
 }
 
 // ---------------------------------------------------------------------------------------

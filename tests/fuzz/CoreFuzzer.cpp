@@ -223,8 +223,8 @@ void RunCommand(CSaveData& doc, size_t index) {
   ExpectOnly(before, doc, {{origin + kCommandRegionFirst, origin + kCommandRegionLast + 1}});
   if (command.routine == WriteMin || command.routine == WriteMax) {
     const uint32_t written = command.routine == WriteMin ? command.minimum : command.maximum;
-    if (Allowed(doc, origin, command.offset, command.width) >= 0)
-      FUZZ_CHECK(doc.ReadValue(command.offset, command.width) == written);
+    if (Allowed(doc, origin, command.field.offset, command.field.width) >= 0)
+      FUZZ_CHECK(doc.ReadValue(command.field.offset, command.field.width) == written);
   }
 }
 
@@ -359,24 +359,24 @@ void Step(CSaveData& doc, Script& script, Bytes& adopted) {
       const uint8_t pick = script.Byte();
       const uint32_t base = pick < 200 ? savemap::MemberBase(pick % 14) : PickOffset(script, doc);
       const std::string shown = row.show != nullptr ? row.show(doc, base, row) : ShowValue(doc, base, row);
-      const int64_t p = Allowed(doc, origin, base + row.offset, row.width);
-      FUZZ_CHECK(shown == std::to_string(p < 0 ? 0 : LittleAt(before.data(), p, row.width)));
+      const int64_t p = Allowed(doc, origin, base + row.field.offset, row.field.width);
+      FUZZ_CHECK(shown == std::to_string(p < 0 ? 0 : LittleAt(before.data(), p, row.field.width)));
       const std::string text = script.Text();
-      const uint32_t value = ClampEntry(text.c_str(), row.minimum, row.maximum);
+      const uint32_t value = ClampEntry(text.c_str(), row.field.minimum, row.field.maximum);
       row.store(doc, base, row, value);
-      ExpectOnly(before, doc, p < 0 ? std::vector<Span>{} : std::vector<Span>{{p, p + row.width}});
-      if (p >= 0) FUZZ_CHECK(doc.ReadValue(base + row.offset, row.width) == value);
+      ExpectOnly(before, doc, p < 0 ? std::vector<Span>{} : std::vector<Span>{{p, p + row.field.width}});
+      if (p >= 0) FUZZ_CHECK(doc.ReadValue(base + row.field.offset, row.field.width) == value);
       break;
     }
     case 12: {  // a party value typed and decided
       const CInputInfoRecord& record = kInputInfoTable[script.Byte() % kInputInfoCount];
       const std::string text = script.Text();
       StoreInputValue(doc, record, text.c_str());
-      const int64_t p = Allowed(doc, origin, record.offset, record.width);
-      ExpectOnly(before, doc, p < 0 ? std::vector<Span>{} : std::vector<Span>{{p, p + record.width}});
+      const int64_t p = Allowed(doc, origin, record.field.offset, record.field.width);
+      ExpectOnly(before, doc, p < 0 ? std::vector<Span>{} : std::vector<Span>{{p, p + record.field.width}});
       if (p >= 0) {
-        const uint32_t value = doc.ReadValue(record.offset, record.width);
-        FUZZ_CHECK(value >= record.minimum && value <= record.maximum);
+        const uint32_t value = doc.ReadValue(record.field.offset, record.field.width);
+        FUZZ_CHECK(value >= record.field.minimum && value <= record.field.maximum);
       }
       break;
     }

@@ -1,0 +1,285 @@
+#include "character/MemberModel.h"
+
+#include "framework/NumberEntry.h"
+#include "savedata/SaveData.h"
+
+namespace member = savemap::member;
+namespace mfield = savemap::member::field;
+
+const MemberPart kMemberParts[kMemberPartCount] = {
+    MemberPart::kName,        MemberPart::kJob,       MemberPart::kSex,           MemberPart::kStrongestBlock,
+    MemberPart::kNormalBlock, MemberPart::kStatus,    MemberPart::kLearnedSkills, MemberPart::kWeapon,
+    MemberPart::kShield,      MemberPart::kHead,      MemberPart::kClothes,       MemberPart::kHand,
+    MemberPart::kPants,       MemberPart::kShoes,     MemberPart::kAccessory,     MemberPart::kBodyWidth,
+    MemberPart::kBodyHeight,  MemberPart::kHairStyle, MemberPart::kHairColour,    MemberPart::kFace,
+    MemberPart::kSkin,        MemberPart::kEye,
+};
+
+namespace {
+
+constexpr uint32_t kWhole = 0xFFFFFFFFu;
+
+// The choice parts in the order of MemberPart, from kJob for the job and from kWeapon on
+// for the equipment and appearance.
+const CChoiceField kJobChoice{JobChoices, mfield::kCurrentJob, kWhole, false};
+const CChoiceField kEquipmentChoices[kEquipmentSlotCount] = {
+    {WeaponChoices, mfield::kWeapon, kWhole, true}, {ShieldChoices, mfield::kShield, kWhole, true},
+    {HeadChoices, mfield::kHead, kWhole, true},     {ClothesChoices, mfield::kClothes, kWhole, true},
+    {HandChoices, mfield::kHand, kWhole, true},     {PantsChoices, mfield::kPants, kWhole, true},
+    {ShoesChoices, mfield::kShoes, kWhole, true},   {AccessoryChoices, mfield::kAccessory, kWhole, true},
+};
+const CChoiceField kAppearanceChoices[kAppearanceTypeCount] = {
+    {HairStyleChoices, mfield::kHairStyle, kWhole, false},
+    {HairColourChoices, mfield::kHairColour, kWhole, false},
+    {FaceChoices, mfield::kFace, kWhole, false},
+    {SkinChoices, mfield::kSkinEyes, member::kSkinBits, false},
+    {EyeChoices, mfield::kSkinEyes, member::kEyeBits, false},
+};
+
+size_t EquipmentIndex(MemberPart part) {
+  return static_cast<size_t>(part) - static_cast<size_t>(MemberPart::kWeapon);
+}
+size_t AppearanceIndex(MemberPart part) {
+  return static_cast<size_t>(part) - static_cast<size_t>(MemberPart::kHairStyle);
+}
+bool IsEquipment(MemberPart part) { return part >= MemberPart::kWeapon && part <= MemberPart::kAccessory; }
+bool IsAppearance(MemberPart part) { return part >= MemberPart::kHairStyle && part <= MemberPart::kEye; }
+
+bool IsFemale(const CStatus& entry) { return entry.female == 1; }
+
+uint32_t Read(const CSaveData& doc, uint32_t base, const savemap::CField& field) {
+  return doc.ReadValue(base + field.offset, field.width);
+}
+
+uint32_t Clamp(uint32_t value, uint32_t minimum, uint32_t maximum) {
+  if (value > maximum) return maximum;
+  if (value < minimum) return minimum;
+  return value;
+}
+
+size_t ReadChoice(const CSaveData& doc, const CStatus& entry, const CChoiceField& choice) {
+  const uint32_t stored = Read(doc, entry.memberBase, choice.field) & choice.mask;
+  const CChoiceTable& rows = choice.table();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].Value(IsFemale(entry)) == stored) return i;
+  return 0;
+}
+
+void StoreChoice(CSaveData& doc, const CStatus& entry, const CChoiceField& choice, size_t row) {
+  const CChoiceTable& rows = choice.table();
+  if (row >= rows.size() || (row == 0 && !choice.storesRowZero)) return;
+  const uint32_t value = rows[row].Value(IsFemale(entry));
+  const uint32_t offset = entry.memberBase + choice.field.offset;
+  if (choice.mask == kWhole) {
+    doc.WriteValue(offset, choice.field.width, value);
+    return;
+  }
+  // A nibble of byte 372: the other nibble keeps what it holds.
+  const uint32_t kept = doc.ReadByte(offset) & ~choice.mask;
+  doc.WriteValue(offset, choice.field.width, kept | (value & choice.mask));
+}
+
+void FillUnlistedBlock(CSaveData& doc, const CStatus& entry, unsigned char value) {
+  const uint32_t first = entry.memberBase + member::kUnlistedBlock;
+  for (uint32_t i = 0; i < member::kUnlistedBlockLength; ++i) doc.WriteByte(first + i, value);
+}
+
+const savemap::CField& BodyField(size_t index) {
+  return index == kBodyWidthIndex ? mfield::kBodyWidth : mfield::kBodyHeight;
+}
+
+}  // namespace
+
+const CChoiceField* ChoiceFieldOf(MemberPart part) {
+  if (part == MemberPart::kJob) return &kJobChoice;
+  if (IsEquipment(part)) return &kEquipmentChoices[EquipmentIndex(part)];
+  if (IsAppearance(part)) return &kAppearanceChoices[AppearanceIndex(part)];
+  return nullptr;
+}
+
+size_t& ChoiceRow(CMemberValues& values, MemberPart part) {
+  if (IsEquipment(part)) return values.equipment[EquipmentIndex(part)];
+  if (IsAppearance(part)) return values.appearance[AppearanceIndex(part)];
+  return values.job;
+}
+
+size_t ChoiceRow(const CMemberValues& values, MemberPart part) {
+  return ChoiceRow(const_cast<CMemberValues&>(values), part);
+}
+
+std::vector<CListedMember> ListMembers(const CSaveData& doc) {
+  std::vector<CListedMember> members;
+  for (uint32_t k = 0; k < savemap::kMemberCount; ++k) {
+    const uint32_t base = savemap::MemberBase(k);
+    std::string name = doc.ReadName(base);
+    // The game fills the records from the front, so an empty name ends the party.
+    if (name.empty()) break;
+    const int32_t female = (doc.ReadByte(base + member::kSkinEyes) & member::kFemaleBit) != 0 ? 1 : 0;
+    members.push_back({std::move(name), CStatus(base, female)});
+  }
+  return members;
+}
+
+void ReadPart(const CSaveData& doc, const CStatus& entry, MemberPart part, CMemberValues& values) {
+  const uint32_t base = entry.memberBase;
+  if (const CChoiceField* choice = ChoiceFieldOf(part)) {
+    ChoiceRow(values, part) = ReadChoice(doc, entry, *choice);
+    return;
+  }
+  switch (part) {
+    case MemberPart::kName:
+      for (uint32_t i = 0; i < member::kNameLength; ++i)
+        values.name[i] = doc.ReadByte(base + member::kName + i);
+      break;
+    case MemberPart::kSex:
+      values.female = IsFemale(entry);
+      break;
+    case MemberPart::kStrongestBlock:
+      values.strongestBlock = false;  // every member shown starts with both boxes clear
+      break;
+    case MemberPart::kNormalBlock:
+      values.normalBlock = false;
+      break;
+    case MemberPart::kStatus:
+      for (size_t i = 0; i < kStatusRowCount; ++i)
+        if (kStatusRows[i].show != nullptr) values.status[i] = Read(doc, base, kStatusRows[i].field);
+      break;
+    case MemberPart::kLearnedSkills:
+      for (size_t i = 0; i < kSkillRecordCount; ++i) {
+        const CSkillRecord& skill = kSkillRecords[i];
+        values.learned[i] =
+            (doc.ReadByte(base + member::kLearnedSkills + skill.byteIndex) & SkillBitMask(skill)) != 0;
+      }
+      break;
+    case MemberPart::kBodyWidth:
+    case MemberPart::kBodyHeight: {
+      const size_t index = part == MemberPart::kBodyWidth ? kBodyWidthIndex : kBodyHeightIndex;
+      values.body[index] = Read(doc, base, BodyField(index));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void StorePart(CSaveData& doc, CStatus& entry, MemberPart part, const CMemberValues& values) {
+  const uint32_t base = entry.memberBase;
+  if (const CChoiceField* choice = ChoiceFieldOf(part)) {
+    StoreChoice(doc, entry, *choice, ChoiceRow(values, part));
+    return;
+  }
+  switch (part) {
+    case MemberPart::kName:
+      if (values.name[0] == 0) break;  // a cleared name box keeps the stored name
+      for (uint32_t i = 0; i < member::kNameLength; ++i)
+        doc.WriteByte(base + member::kName + i, values.name[i]);
+      break;
+    case MemberPart::kSex:
+      entry.female = values.female ? 1 : 0;
+      break;
+    case MemberPart::kStrongestBlock:
+      if (values.strongestBlock) FillUnlistedBlock(doc, entry, 0xFF);
+      break;
+    case MemberPart::kNormalBlock:
+      if (values.normalBlock) FillUnlistedBlock(doc, entry, 0);
+      break;
+    case MemberPart::kStatus:
+      for (size_t i = 0; i < kStatusRowCount; ++i) {
+        const CStatusRow& row = kStatusRows[i];
+        if (row.store != nullptr)
+          row.store(doc, base, row, Clamp(values.status[i], row.field.minimum, row.field.maximum));
+      }
+      break;
+    case MemberPart::kLearnedSkills: {
+      // The records cover every bit of the field, so each byte is built from them alone.
+      unsigned char bytes[member::kLearnedSkillBytes] = {};
+      for (size_t i = 0; i < kSkillRecordCount; ++i)
+        if (values.learned[i]) bytes[kSkillRecords[i].byteIndex] |= SkillBitMask(kSkillRecords[i]);
+      for (uint32_t b = 0; b < member::kLearnedSkillBytes; ++b)
+        doc.WriteByte(base + member::kLearnedSkills + b, bytes[b]);
+      break;
+    }
+    case MemberPart::kBodyWidth:
+    case MemberPart::kBodyHeight: {
+      const size_t index = part == MemberPart::kBodyWidth ? kBodyWidthIndex : kBodyHeightIndex;
+      const savemap::CField& field = BodyField(index);
+      doc.WriteValue(base + field.offset, field.width,
+                     Clamp(values.body[index], field.minimum, field.maximum));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+CMemberValues ReadMember(const CSaveData& doc, const CStatus& entry) {
+  CMemberValues values;
+  for (MemberPart part : kMemberParts) ReadPart(doc, entry, part, values);
+  return values;
+}
+
+void StoreMember(CSaveData& doc, CStatus& entry, const CMemberValues& values) {
+  for (MemberPart part : kMemberParts) StorePart(doc, entry, part, values);
+}
+
+void CopyMember(CSaveData& doc, const CStatus& from, CStatus& to) {
+  StoreMember(doc, to, ReadMember(doc, from));
+}
+
+std::string NameText(const CMemberValues& values) {
+  std::string text;
+  for (unsigned char byte : values.name) {
+    if (byte == 0) break;
+    text.push_back(static_cast<char>(byte));
+  }
+  return text;
+}
+
+void SetNameText(CMemberValues& values, const std::string& text) {
+  // The longest front part that fits without splitting a UTF-8 sequence (the program's
+  // code page): a cut never leaves half a character behind.
+  size_t length = text.size();
+  if (length > member::kNameLength) {
+    length = member::kNameLength;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+  }
+  values.name.fill(0);
+  for (size_t i = 0; i < length; ++i) values.name[i] = static_cast<unsigned char>(text[i]);
+}
+
+void SetStatusText(CMemberValues& values, size_t row, const char* text) {
+  if (row >= kStatusRowCount) return;
+  values.status[row] = ClampEntry(text, kStatusRows[row].field.minimum, kStatusRows[row].field.maximum);
+}
+
+void SetBodyText(CMemberValues& values, size_t index, const char* text) {
+  if (index >= values.body.size()) return;
+  values.body[index] = ClampEntry(text, BodyField(index).minimum, BodyField(index).maximum);
+}
+
+void SetStatusLimits(CMemberValues& values, bool strongest) {
+  for (size_t i = 0; i < kStatusRowCount; ++i) {
+    const CStatusRow& row = kStatusRows[i];
+    if (row.minMaxFlag != 0) values.status[i] = strongest ? row.field.maximum : row.field.minimum;
+  }
+}
+
+bool SelectRow(CMemberValues& values, MemberPart part, size_t row) {
+  const CChoiceField* choice = ChoiceFieldOf(part);
+  if (choice == nullptr || row >= choice->table().size()) return false;
+  ChoiceRow(values, part) = row;
+  return true;
+}
+
+bool SelectValue(CMemberValues& values, MemberPart part, uint32_t value) {
+  const CChoiceField* choice = ChoiceFieldOf(part);
+  if (choice == nullptr) return false;
+  const CChoiceTable& rows = choice->table();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].Value(values.female) == value) {
+      ChoiceRow(values, part) = i;
+      return true;
+    }
+  }
+  return false;
+}
