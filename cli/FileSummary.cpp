@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "character/ChoiceTables.h"
 #include "character/JobTable.h"
+#include "character/MemberModel.h"
 #include "cli/DisplayText.h"
 #include "cli/JsonText.h"
-#include "cli/MemberRoster.h"
 #include "cli/PartyFields.h"
 #include "cli/TextTable.h"
 #include "savedata/SaveMap.h"
@@ -45,16 +46,19 @@ CFileSummary Summarise(const std::string& path, const ByteVector& bytes, CArea l
         {name.area, present, present ? StoredChecksum(doc) : 0, present ? doc.ComputeChecksum() : 0});
     if (name.area != listedArea) continue;
     int number = 0;
-    for (const CRosterEntry& entry : ListMembers(doc)) {
-      const size_t jobRow = JobRowOf(doc, entry.memberBase);
-      const uint32_t jobId = kJobTable[jobRow].id;
-      const int level =
-          jobRow == 0 ? -1 : doc.ReadByte(entry.memberBase + savemap::member::kJobLevel + jobId);
-      summary.members.push_back({++number, entry.name, jobRow, level});
+    for (const CListedMember& listed : ListMembers(doc)) {
+      CMemberValues shown;
+      ReadPart(doc, listed.entry, MemberPart::kJob, shown);
+      // Job ids 0 to 12 index the per-job level fields; row 0, "不明", has no level.
+      const int level = shown.job == 0 ? -1
+                                       : doc.ReadByte(listed.entry.memberBase + savemap::member::kJobLevel +
+                                                      JobChoices()[shown.job].male);
+      summary.members.push_back({++number, listed.name, shown.job, level});
     }
     for (const CPartyFieldName& field : kPartyFieldNames) {
       const CInputInfoRecord& record = kInputInfoTable[field.row];
-      summary.party.push_back({field.name, field.row, doc.ReadValue(record.offset, record.width)});
+      summary.party.push_back(
+          {field.name, field.row, doc.ReadValue(record.field.offset, record.field.width)});
     }
   }
   return summary;
@@ -125,8 +129,8 @@ std::string InfoJson(const CFileSummary& summary) {
                              {"label", record.listLabel},
                              {"value", line.value},
                              {"unit", record.unitLabel},
-                             {"minimum", record.minimum},
-                             {"maximum", record.maximum}});
+                             {"minimum", record.field.minimum},
+                             {"maximum", record.field.maximum}});
   }
   return json.dump(2) + "\n";
 }
