@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "cli/CliError.h"
+#include "cli/MemberFields.h"
+#include "cli/MemberNames.h"
+#include "cli/PartyFields.h"
 #include "cli/Subcommands.h"
 
 namespace {
@@ -36,6 +39,8 @@ struct CArguments {
   bool list = false;
   std::vector<std::string> rest;  // assignments or commands
   std::string to;
+  int member = 0;
+  std::string memberJson;
 
   CWriteOptions Write() const { return {file, output, inPlace}; }
 };
@@ -50,6 +55,25 @@ void AddWriteOptions(CLI::App& command, CArguments& args) {
 }
 
 const char kAreaHelp[] = "save (the default) or suspend: the area the open menu opens";
+
+std::string Joined(const char* const* names, size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += (i == 0 ? "" : " ") + std::string(names[i]);
+  return text;
+}
+
+std::string SetFieldHelp() {
+  std::string help = "Fields:\n ";
+  for (const CPartyFieldName& field : kPartyFieldNames) help += std::string(" ") + field.name;
+  help += "  (party values)\n" + MemberFieldHelp();
+  help += "JOB: " + Joined(kJobNames, std::size(kJobNames)) + " (or the job's name or id)\n";
+  help += "LINE: " + Joined(kSkillLineNames, std::size(kSkillLineNames)) + " (or the line's label)\n";
+  const char* slots[kEquipmentSlotCount];
+  for (size_t i = 0; i < kEquipmentSlotCount; ++i) slots[i] = kSlotNames[i].name;
+  help += "SLOT: " + Joined(slots, kEquipmentSlotCount) + "\n";
+  help += "Numbers are read as the window reads typed numbers and kept within the field's limits.\n";
+  return help;
+}
 
 // One line for stderr: CLI11's messages may span lines.
 std::string OneLine(std::string text) {
@@ -86,7 +110,7 @@ int RunCli(int argc, char** argv) {
   set->add_option("ASSIGNMENT", args.rest, "FIELD=VALUE, for example money=9999999")->required();
   AddAreaOption(*set, args, kAreaHelp);
   AddWriteOptions(*set, args);
-  set->footer("Fields: money bank battles quests alchemy inn\n");
+  set->footer(SetFieldHelp());
 
   CLI::App* run =
       app.add_subcommand("run", "run settings commands in table order, as a save with them ticked");
@@ -102,6 +126,25 @@ int RunCli(int argc, char** argv) {
   copy->add_option("--to", args.to, "save or suspend: the area that is overwritten")->required();
   AddWriteOptions(*copy, args);
 
+  CLI::App* member = app.add_subcommand("member", "every field of member N as the character panel shows it");
+  member->add_option("FILE", args.file, "save file")->required();
+  member->add_option("N", args.member, "member number, 1 for the top of the list")->required();
+  AddAreaOption(*member, args, kAreaHelp);
+  member->add_flag("--json", args.json, "JSON for scripts (the same as export)");
+
+  CLI::App* exporter = app.add_subcommand("export", "member N as JSON, for import into another save");
+  exporter->add_option("FILE", args.file, "save file")->required();
+  exporter->add_option("--member", args.member, "member number, 1 for the top of the list")->required();
+  AddAreaOption(*exporter, args, kAreaHelp);
+
+  CLI::App* importer = app.add_subcommand(
+      "import", "store an exported member into member M, as \"決定\" with its values shown");
+  importer->add_option("FILE", args.file, "save file")->required();
+  importer->add_option("--member", args.member, "member number, 1 for the top of the list")->required();
+  importer->add_option("MEMBER_JSON", args.memberJson, "a file written by export")->required();
+  AddAreaOption(*importer, args, kAreaHelp);
+  AddWriteOptions(*importer, args);
+
   try {
     app.parse(argc, argv);
     if (info->parsed()) return RunInfo(args.file, ParseArea(args.area), args.json);
@@ -114,6 +157,10 @@ int RunCli(int argc, char** argv) {
       return RunCommands(args.Write(), ParseArea(args.area), args.rest);
     }
     if (copy->parsed()) return RunCopyArea(args.Write(), ParseArea(args.to));
+    if (member->parsed()) return RunMember(args.file, ParseArea(args.area), args.member, args.json);
+    if (exporter->parsed()) return RunMember(args.file, ParseArea(args.area), args.member, true);
+    if (importer->parsed())
+      return RunImport(args.Write(), ParseArea(args.area), args.member, args.memberJson);
     return 2;
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error);  // --help

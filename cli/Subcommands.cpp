@@ -8,6 +8,8 @@
 #include "cli/CliError.h"
 #include "cli/CommandNames.h"
 #include "cli/FileSummary.h"
+#include "cli/MemberDocument.h"
+#include "cli/MemberRoster.h"
 #include "cli/TextTable.h"
 #include "cli/WriteTarget.h"
 
@@ -115,6 +117,24 @@ int RunCopyArea(const CWriteOptions& write, CArea target) {
   EditFile(write, OtherArea(target), [&](CSaveData& doc) {
     RequireWholeArea(OpenArea(BytesOf(doc), target, write.file), target, write.file);
     CopyOpenAreaOnto(doc, target);
+  });
+  return 0;
+}
+
+int RunMember(const std::string& file, CArea area, int number, bool json) {
+  const CSaveData doc = OpenArea(ReadWholeFile(file), area, file);
+  const CListedMember listed = MemberNumbered(doc, number);
+  const CMemberValues shown = ReadMember(doc, listed.entry);
+  Print(json ? MemberJson(doc, listed.entry, shown) : MemberText(doc, listed.entry, shown));
+  return 0;
+}
+
+int RunImport(const CWriteOptions& write, CArea area, int number, const std::string& memberJson) {
+  const ByteVector document = ReadWholeFile(memberJson);
+  const CMemberValues values = MemberFromJson(std::string(document.begin(), document.end()), memberJson);
+  EditFile(write, area, [&](CSaveData& doc) {
+    CListedMember listed = MemberNumbered(doc, number);
+    StoreMember(doc, listed.entry, values);
   });
   return 0;
 }

@@ -23,3 +23,8 @@ int RunSet(const CWriteOptions& write, CArea area, const std::vector<std::string
 int RunCommands(const CWriteOptions& write, CArea area, const std::vector<std::string>& commands);
 int ListCommands();
 int RunCopyArea(const CWriteOptions& write, CArea target);
+// Member number (from 1) as the character panel shows it; export is the JSON of it.
+int RunMember(const std::string& file, CArea area, int number, bool json);
+// Stores the member of the JSON document into member number of the file, as "決定" with
+// those values shown.
+int RunImport(const CWriteOptions& write, CArea area, int number, const std::string& memberJson);

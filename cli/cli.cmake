@@ -9,6 +9,9 @@ set(CLI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FileStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileSummary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsonText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MemberDocument.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MemberFields.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MemberNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemberRoster.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PartyFields.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveAreas.cpp
