@@ -79,7 +79,9 @@ void CAppMenu::SetOpenCheck(unsigned commandId, bool checked) const {
 }
 
 void CAppMenu::OpenArea(unsigned commandId) {
-  const CSaveFile::LoadResult result = doc_->Load(commandId);
+  const std::optional<SaveArea> area = menuid::AreaOfCommand(commandId);
+  if (!area) return;
+  const CSaveFile::LoadResult result = doc_->Load(*area);
   // A cancelled or unreadable open leaves the earlier file and its area open, and so its
   // check mark; otherwise the mark moves to the area now open, or goes with the file.
   if (result != CSaveFile::LoadResult::Loaded && result != CSaveFile::LoadResult::NoMagic) return;
@@ -90,5 +92,6 @@ void CAppMenu::OpenArea(unsigned commandId) {
 void CAppMenu::ConfirmCopy(unsigned commandId) {
   const int answer = MessageBoxA(nullptr, "以前のデータが削除されてしまいます\n宜しいですか", "確認",
                                  MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2);
-  if (answer == IDOK) doc_->CopyArea(commandId);
+  const std::optional<SaveArea> area = menuid::AreaOfCommand(commandId);
+  if (answer == IDOK && area) doc_->CopyArea(*area);
 }

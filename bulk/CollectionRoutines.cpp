@@ -15,26 +15,25 @@ struct CBagRecord {
   uint32_t idArray;
   uint32_t countArray;
   uint32_t slots;
-  const CIdList* ids;
+  BagIds ids;
 };
 
 enum BagIndex { kItem, kWeapon, kShield, kClothes, kPants, kHead, kHand, kShoes, kAccessory };
 
 const CBagRecord kBags[] = {
-    {kItemBagIds, kItemBagCounts, kItemBagSlots, &bagids::kItem},
-    {kWeaponBagIds, kWeaponBagCounts, kWeaponBagSlots, &bagids::kWeapon},
-    {kShieldBagIds, kShieldBagCounts, kShieldBagSlots, &bagids::kShield},
-    {kClothesBagIds, kClothesBagCounts, kClothesBagSlots, &bagids::kClothes},
-    {kPantsBagIds, kPantsBagCounts, kPantsBagSlots, &bagids::kPants},
-    {kHeadBagIds, kHeadBagCounts, kHeadBagSlots, &bagids::kHead},
-    {kHandBagIds, kHandBagCounts, kHandBagSlots, &bagids::kHand},
-    {kShoesBagIds, kShoesBagCounts, kShoesBagSlots, &bagids::kShoes},
-    {kAccessoryBagIds, kAccessoryBagCounts, kAccessoryBagSlots, &bagids::kAccessory},
+    {kItemBagIds, kItemBagCounts, kItemBagSlots, bagids::Item},
+    {kWeaponBagIds, kWeaponBagCounts, kWeaponBagSlots, bagids::Weapon},
+    {kShieldBagIds, kShieldBagCounts, kShieldBagSlots, bagids::Shield},
+    {kClothesBagIds, kClothesBagCounts, kClothesBagSlots, bagids::Clothes},
+    {kPantsBagIds, kPantsBagCounts, kPantsBagSlots, bagids::Pants},
+    {kHeadBagIds, kHeadBagCounts, kHeadBagSlots, bagids::Head},
+    {kHandBagIds, kHandBagCounts, kHandBagSlots, bagids::Hand},
+    {kShoesBagIds, kShoesBagCounts, kShoesBagSlots, bagids::Shoes},
+    {kAccessoryBagIds, kAccessoryBagCounts, kAccessoryBagSlots, bagids::Accessory},
 };
 
-void StoreSlot(CSaveData& doc, const CBagRecord& bag, uint32_t slot, uint16_t id,
-               unsigned char count) {
-  doc.WriteValue(bag.idArray + 2 * slot, 2, id);
+void StoreSlot(CSaveData& doc, const CBagRecord& bag, uint32_t slot, uint16_t id, unsigned char count) {
+  doc.WriteValue(bag.idArray + kItemIdWidth * slot, kItemIdWidth, id);
   doc.WriteByte(bag.countArray + slot, count);
 }
 
@@ -46,10 +45,9 @@ void ClearBag(CSaveData& doc, BagIndex index) {
 void FillBag(CSaveData& doc, BagIndex index) {
   ClearBag(doc, index);
   const CBagRecord& bag = kBags[index];
-  uint32_t slot = 0;
-  for (const CIdRun& run : *bag.ids)
-    for (uint32_t id = run.first; id <= run.last && slot < bag.slots; ++id, ++slot)
-      StoreSlot(doc, bag, slot, static_cast<uint16_t>(id), kFullBagCount);
+  const std::vector<uint16_t> ids = bag.ids();
+  for (uint32_t slot = 0; slot < ids.size() && slot < bag.slots; ++slot)
+    StoreSlot(doc, bag, slot, ids[slot], kFullBagCount);
 }
 
 void StoreBytes(CSaveData& doc, uint32_t first, uint32_t last, unsigned char value) {

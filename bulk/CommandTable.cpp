@@ -57,11 +57,11 @@ const CSettingCommand kSettingCommands[kSettingCommandCount] = {
 };
 
 void WriteMin(CSaveData& doc, const CSettingCommand& command) {
-  doc.WriteValue(command.field.offset, command.field.width, command.minimum);
+  doc.WriteField(command.field, command.minimum);
 }
 
 void WriteMax(CSaveData& doc, const CSettingCommand& command) {
-  doc.WriteValue(command.field.offset, command.field.width, command.maximum);
+  doc.WriteField(command.field, command.maximum);
 }
 
 void InnClear(CSaveData& doc, const CSettingCommand&) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "character/ChoiceSelector.h"
 #include "framework/Controls.h"
 
 // The member's name. The name field holds the game's own bytes, which need not be valid
@@ -18,18 +19,15 @@ class CEbName : public CEditBox {
   void StoreRecord(CSaveData& doc, CInfo& record) override;
 
  private:
-  std::array<unsigned char, 10> shownBytes_{};  // the whole name field last shown
-  std::string shownText_;                       // the box text right after showing it
+  std::array<unsigned char, savemap::member::kNameLength> shownBytes_{};  // the whole field last shown
+  std::string shownText_;  // the box text right after showing it
   bool shown_ = false;
 };
 
-// The member's current job, from the job table; "不明" (index 0) is never stored.
-class CCbJob : public CComboBox {
+// The member's current job, from the job table; "不明" (row 0) is never stored.
+class CCbJob : public CCbChoice {
  public:
-  using CComboBox::CComboBox;
-  void OnCreated() override;
-  void ShowRecord(CSaveData& doc, CInfo& record) override;
-  void StoreRecord(CSaveData& doc, CInfo& record) override;
+  CCbJob() : CCbChoice(MemberPart::kJob) {}
 };
 
 // The member's sex. It writes nothing itself: it sets the entry's female flag, which the

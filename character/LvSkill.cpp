@@ -1,8 +1,7 @@
 #include "character/LvSkill.h"
 
-#include "character/LbChar.h"
+#include "character/MemberModel.h"
 #include "framework/ListViewCells.h"
-#include "savedata/SaveMap.h"
 
 namespace {
 
@@ -20,26 +19,19 @@ void CLvSkill::OnCreated() {
 }
 
 void CLvSkill::ShowRecord(CSaveData& doc, CInfo& record) {
-  const uint32_t field = MemberOf(record).memberBase + savemap::member::kLearnedSkills;
+  const CMemberValues values = ReadPart(doc, MemberOf(record), MemberPart::kLearnedSkills);
   std::vector<bool> changed(kSkillRecordCount, false);
   for (size_t i = 0; i < kSkillRecordCount; ++i) {
-    const CSkillRecord& skill = kSkillRecords[i];
-    const bool learned = (doc.ReadByte(field + skill.byteIndex) & SkillBitMask(skill)) != 0;
-    changed[i] = learned != ticked_[i];
-    ticked_[i] = learned;
+    changed[i] = values.learned[i] != ticked_[i];
+    ticked_[i] = values.learned[i];
   }
   RedrawChangedRows(*this, changed);
 }
 
 void CLvSkill::StoreRecord(CSaveData& doc, CInfo& record) {
-  const uint32_t field = MemberOf(record).memberBase + savemap::member::kLearnedSkills;
-  // The rows cover every bit of the field, so each byte is built from its rows alone.
-  unsigned char bytes[savemap::member::kLearnedSkillBytes] = {};
-  for (size_t i = 0; i < kSkillRecordCount; ++i) {
-    const CSkillRecord& skill = kSkillRecords[i];
-    if (ticked_[i]) bytes[skill.byteIndex] |= SkillBitMask(skill);
-  }
-  for (uint32_t b = 0; b < savemap::member::kLearnedSkillBytes; ++b) doc.WriteByte(field + b, bytes[b]);
+  CMemberValues values;
+  for (size_t i = 0; i < kSkillRecordCount; ++i) values.learned[i] = ticked_[i];
+  StorePart(doc, MemberOf(record), MemberPart::kLearnedSkills, values);
 }
 
 void CLvSkill::OnNotify(NMHDR* header) {

@@ -48,7 +48,7 @@ bool IsAppearance(MemberPart part) { return part >= MemberPart::kHairStyle && pa
 bool IsFemale(const CStatus& entry) { return entry.female == 1; }
 
 uint32_t Read(const CSaveData& doc, uint32_t base, const savemap::CField& field) {
-  return doc.ReadValue(base + field.offset, field.width);
+  return doc.ReadField(field, base);
 }
 
 uint32_t Clamp(uint32_t value, uint32_t minimum, uint32_t maximum) {
@@ -69,14 +69,13 @@ void StoreChoice(CSaveData& doc, const CStatus& entry, const CChoiceField& choic
   const CChoiceTable& rows = choice.table();
   if (row >= rows.size() || (row == 0 && !choice.storesRowZero)) return;
   const uint32_t value = rows[row].Value(IsFemale(entry));
-  const uint32_t offset = entry.memberBase + choice.field.offset;
   if (choice.mask == kWhole) {
-    doc.WriteValue(offset, choice.field.width, value);
+    doc.WriteField(choice.field, value, entry.memberBase);
     return;
   }
   // A nibble of byte 372: the other nibble keeps what it holds.
-  const uint32_t kept = doc.ReadByte(offset) & ~choice.mask;
-  doc.WriteValue(offset, choice.field.width, kept | (value & choice.mask));
+  const uint32_t kept = doc.ReadByte(entry.memberBase + choice.field.offset) & ~choice.mask;
+  doc.WriteField(choice.field, kept | (value & choice.mask), entry.memberBase);
 }
 
 void FillUnlistedBlock(CSaveData& doc, const CStatus& entry, unsigned char value) {
@@ -203,13 +202,18 @@ void StorePart(CSaveData& doc, CStatus& entry, MemberPart part, const CMemberVal
     case MemberPart::kBodyHeight: {
       const size_t index = part == MemberPart::kBodyWidth ? kBodyWidthIndex : kBodyHeightIndex;
       const savemap::CField& field = BodyField(index);
-      doc.WriteValue(base + field.offset, field.width,
-                     Clamp(values.body[index], field.minimum, field.maximum));
+      doc.WriteField(field, Clamp(values.body[index], field.minimum, field.maximum), base);
       break;
     }
     default:
       break;
   }
+}
+
+CMemberValues ReadPart(const CSaveData& doc, const CStatus& entry, MemberPart part) {
+  CMemberValues values;
+  ReadPart(doc, entry, part, values);
+  return values;
 }
 
 CMemberValues ReadMember(const CSaveData& doc, const CStatus& entry) {

@@ -3,7 +3,7 @@
 // are views of these values, and a program without windows edits a member the same way.
 //
 // How a caller without windows uses it:
-//   CSaveData doc;                                  // doc.Adopt(fileBytes, menuid::kOpenFirst)
+//   CSaveData doc;                                  // doc.Adopt(fileBytes, SaveArea::kSave1)
 //   std::vector<CListedMember> party = ListMembers(doc);  // names, up to the first empty one
 //   CStatus& entry = party[0].entry;
 //   CMemberValues member = ReadMember(doc, entry);  // what selecting the member shows
@@ -109,6 +109,8 @@ std::vector<CListedMember> ListMembers(const CSaveData& doc);
 
 // What the part's editor shows for the member: read into values, nothing else changes.
 void ReadPart(const CSaveData& doc, const CStatus& entry, MemberPart part, CMemberValues& values);
+// The same into fresh values, the other parts left at their defaults.
+CMemberValues ReadPart(const CSaveData& doc, const CStatus& entry, MemberPart part);
 // What the part's editor writes on "決定". The sex part writes only the entry's flag, which
 // the appearance parts then store by.
 void StorePart(CSaveData& doc, CStatus& entry, MemberPart part, const CMemberValues& values);

@@ -2,13 +2,8 @@
 
 #include <utility>
 
-#include "character/LbChar.h"
 #include "framework/ControlText.h"
 #include "framework/ListViewCells.h"
-#include "framework/NumberEntry.h"
-#include "savedata/SaveMap.h"
-
-namespace member = savemap::member;
 
 namespace {
 
@@ -28,30 +23,6 @@ void CLvStatusBase::BuildRows(const CStatusRow* table, size_t count) {
   rows_.assign(table, table + count);
   values_.assign(count, "0");
   SetItemCount(static_cast<int>(count));
-}
-
-void CLvStatusBase::ShowRows(const CSaveData& doc, uint32_t recordBase) {
-  std::vector<std::string> values = values_;
-  for (size_t i = 0; i < rows_.size(); ++i)
-    if (rows_[i].show != nullptr) values[i] = rows_[i].show(doc, recordBase, rows_[i]);
-  ShowValues(std::move(values));
-}
-
-void CLvStatusBase::StoreRows(CSaveData& doc, uint32_t recordBase) const {
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    const CStatusRow& row = rows_[i];
-    // What a list view hands out of an item's text: at most 259 characters.
-    const std::string text = values_[i].substr(0, kItemTextLimit);
-    const uint32_t value = ClampEntry(text.c_str(), row.field.minimum, row.field.maximum);
-    if (row.store != nullptr) row.store(doc, recordBase, row, value);
-  }
-}
-
-void CLvStatusBase::ShowLimits(bool maximum) {
-  std::vector<std::string> values = values_;
-  for (size_t i = 0; i < rows_.size(); ++i)
-    if (rows_[i].minMaxFlag != 0) values[i] = FormatUnsigned(maximum ? rows_[i].field.maximum : rows_[i].field.minimum);
-  ShowValues(std::move(values));
 }
 
 void CLvStatusBase::ShowValues(std::vector<std::string> values) {
@@ -93,51 +64,63 @@ void CLvStatusBase::EndEdit(int item) {
   HWND editBox = editBox_;
   editBox_ = nullptr;
   if (editBox == nullptr || item < 0 || static_cast<size_t>(item) >= rows_.size()) return;
-  const std::string typed = GetControlText(editBox).value_or(std::string());
-  const CStatusRow& row = rows_[item];
-  // A value inside the limits keeps the text as typed ("42x" stays); "決定" reads it the
-  // same way again.
-  const uint32_t value = static_cast<uint32_t>(ParseEntry(typed.c_str()));
-  std::string shown = typed;
-  if (value > row.field.maximum)
-    shown = FormatUnsigned(row.field.maximum);
-  else if (value < row.field.minimum)
-    shown = FormatUnsigned(row.field.minimum);
   // The main window answers the notification with 0: the list view keeps no text of its
   // own, and this is the text it will be given for the item from now on.
-  values_[item] = shown;
+  values_[item] = ShownAfterEdit(rows_[item], GetControlText(editBox).value_or(std::string()));
   RedrawItems(item, item);
 }
 
 void CLvCharStatus::OnCreated() { BuildRows(kStatusRows, kStatusRowCount); }
 
-void CLvCharStatus::ShowRecord(CSaveData& doc, CInfo& record) { ShowRows(doc, MemberOf(record).memberBase); }
-
-void CLvCharStatus::StoreRecord(CSaveData& doc, CInfo& record) {
-  StoreRows(doc, MemberOf(record).memberBase);
+void CLvCharStatus::ShowStatus(const CMemberValues& values) {
+  std::vector<std::string> texts = Values();
+  for (size_t i = 0; i < kStatusRowCount; ++i)
+    if (kStatusRows[i].show != nullptr) texts[i] = FormatUnsigned(values.status[i]);
+  ShowValues(std::move(texts));
 }
 
+void CLvCharStatus::ShowRecord(CSaveData& doc, CInfo& record) {
+  ShowStatus(ReadPart(doc, MemberOf(record), MemberPart::kStatus));
+}
+
+void CLvCharStatus::StoreRecord(CSaveData& doc, CInfo& record) {
+  CMemberValues values;
+  // What a list view hands out of an item's text: at most 259 characters.
+  for (size_t i = 0; i < kStatusRowCount; ++i)
+    SetStatusText(values, i, Values()[i].substr(0, kItemTextLimit).c_str());
+  StorePart(doc, MemberOf(record), MemberPart::kStatus, values);
+}
+
+// Only the rows that take part change; the others keep what they show.
 void CLvCharStatus::SetMinimum(CInfo& /*record*/) { ShowLimits(false); }
 
 void CLvCharStatus::SetMaximum(CInfo& /*record*/) { ShowLimits(true); }
 
-namespace {
-
-void FillUnlistedBlock(CSaveData& doc, CInfo& record, unsigned char value) {
-  const uint32_t first = MemberOf(record).memberBase + member::kUnlistedBlock;
-  for (uint32_t i = 0; i < member::kUnlistedBlockLength; ++i) doc.WriteByte(first + i, value);
+void CLvCharStatus::ShowLimits(bool strongest) {
+  CMemberValues values;
+  SetStatusLimits(values, strongest);
+  std::vector<std::string> texts = Values();
+  for (size_t i = 0; i < kStatusRowCount; ++i)
+    if (kStatusRows[i].minMaxFlag != 0) texts[i] = FormatUnsigned(values.status[i]);
+  ShowValues(std::move(texts));
 }
 
-}  // namespace
-
-void CChStatusMax::ShowRecord(CSaveData& /*doc*/, CInfo& /*record*/) { SetChecked(false); }
+void CChStatusMax::ShowRecord(CSaveData& doc, CInfo& record) {
+  SetChecked(ReadPart(doc, MemberOf(record), MemberPart::kStrongestBlock).strongestBlock);
+}
 
 void CChStatusMax::StoreRecord(CSaveData& doc, CInfo& record) {
-  if (IsChecked()) FillUnlistedBlock(doc, record, 0xFF);
+  CMemberValues values;
+  values.strongestBlock = IsChecked();
+  StorePart(doc, MemberOf(record), MemberPart::kStrongestBlock, values);
 }
 
-void CChStatusMin::ShowRecord(CSaveData& /*doc*/, CInfo& /*record*/) { SetChecked(false); }
+void CChStatusMin::ShowRecord(CSaveData& doc, CInfo& record) {
+  SetChecked(ReadPart(doc, MemberOf(record), MemberPart::kNormalBlock).normalBlock);
+}
 
 void CChStatusMin::StoreRecord(CSaveData& doc, CInfo& record) {
-  if (IsChecked()) FillUnlistedBlock(doc, record, 0);
+  CMemberValues values;
+  values.normalBlock = IsChecked();
+  StorePart(doc, MemberOf(record), MemberPart::kNormalBlock, values);
 }

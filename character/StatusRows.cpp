@@ -1,14 +1,22 @@
 #include "character/StatusRows.h"
 
+#include "framework/NumberEntry.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
 std::string ShowValue(const CSaveData& doc, uint32_t memberBase, const CStatusRow& row) {
-  return std::to_string(doc.ReadValue(memberBase + row.field.offset, row.field.width));
+  return std::to_string(doc.ReadField(row.field, memberBase));
 }
 
 void StoreValue(CSaveData& doc, uint32_t memberBase, const CStatusRow& row, uint32_t value) {
-  doc.WriteValue(memberBase + row.field.offset, row.field.width, value);
+  doc.WriteField(row.field, value, memberBase);
+}
+
+std::string ShownAfterEdit(const CStatusRow& row, const std::string& typedText) {
+  const uint32_t value = static_cast<uint32_t>(ParseEntry(typedText.c_str()));
+  if (value > row.field.maximum) return std::to_string(row.field.maximum);
+  if (value < row.field.minimum) return std::to_string(row.field.minimum);
+  return typedText;
 }
 
 namespace mfield = savemap::member::field;

@@ -30,6 +30,11 @@ std::string ShowValue(const CSaveData& doc, uint32_t memberBase, const CStatusRo
 // Writes value into the row's field; a field outside the file is left alone.
 void StoreValue(CSaveData& doc, uint32_t memberBase, const CStatusRow& row, uint32_t value);
 
+// What a row shows once an edit of typedText ends: the row's maximum or minimum in
+// decimal when the typed number lies beyond it, else the text exactly as typed ("42x"
+// stays; storing reads it the same way again).
+std::string ShownAfterEdit(const CStatusRow& row, const std::string& typedText);
+
 constexpr size_t kStatusRowCount = 53;
 // List item i shows row i.
 extern const CStatusRow kStatusRows[kStatusRowCount];

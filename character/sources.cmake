@@ -14,7 +14,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/ShoesCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogues/AccessoryCatalogue.cpp)
 list(APPEND SHELL_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/EquipmentSelectors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChoiceSelector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LvSkill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppearanceEditors.cpp)
 list(APPEND SHELL_SOURCES

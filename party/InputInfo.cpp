@@ -16,5 +16,5 @@ const CInputInfoRecord kInputInfoTable[kInputInfoCount] = {
 
 void StoreInputValue(CSaveData& doc, const CInputInfoRecord& record, const char* typedText) {
   const savemap::CField& field = record.field;
-  doc.WriteValue(field.offset, field.width, ClampEntry(typedText, field.minimum, field.maximum));
+  doc.WriteField(field, ClampEntry(typedText, field.minimum, field.maximum));
 }

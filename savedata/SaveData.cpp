@@ -2,13 +2,10 @@
 
 #include <cstring>
 
-#include "app/MenuIds.h"
 #include "savedata/Crc32.h"
 #include "savedata/SaveMap.h"
 
-// Each open command and each copy command names one entry of the area table.
-static_assert(menuid::kOpenLast - menuid::kOpenFirst + 1 == CSaveData::kAreaCount, "open commands");
-static_assert(menuid::kCopyLast - menuid::kCopyFirst + 1 == CSaveData::kAreaCount, "copy commands");
+static_assert(static_cast<int>(SaveArea::kSuspend) == CSaveData::kAreaCount, "one area per table entry");
 
 CSaveData::CSaveData() : areaTable_{0, 0, 0, 0, 0, savemap::kSuspendAreaBase} {}
 
@@ -17,19 +14,11 @@ int32_t CSaveData::AreaTableEntry(int entry) const {
   return areaTable_[entry - 1];
 }
 
-int32_t CSaveData::AreaBaseForCommand(unsigned commandId) const {
-  if (commandId >= menuid::kOpenFirst && commandId <= menuid::kOpenLast)
-    return areaTable_[commandId - menuid::kOpenFirst];
-  if (commandId >= menuid::kCopyFirst && commandId <= menuid::kCopyLast)
-    return areaTable_[commandId - menuid::kCopyFirst];
-  return 0;
-}
-
-bool CSaveData::Adopt(std::vector<unsigned char> fileBytes, unsigned commandId) {
+bool CSaveData::Adopt(std::vector<unsigned char> fileBytes, SaveArea area) {
   fileSize_ = static_cast<uint32_t>(fileBytes.size());
   buffer_ = std::move(fileBytes);
   buffer_.push_back(0);  // the terminating zero byte that never reaches the disk
-  areaBase_ = AreaBaseForCommand(commandId);
+  areaBase_ = BaseOf(area);
   headerOffset_ = 0;
   for (uint32_t offset : savemap::kHeaderOffsets) {
     if (HasMagicAt(offset)) {
@@ -118,13 +107,13 @@ bool CSaveData::ChecksumRangeFits() const {
 }
 
 void CSaveData::StoreChecksum() {
-  if (ChecksumRangeFits()) WriteValue(savemap::kChecksum, 4, ComputeChecksum());
+  if (ChecksumRangeFits()) WriteField(savemap::field::kChecksum, ComputeChecksum());
 }
 
-void CSaveData::CopyArea(unsigned commandId) {
+void CSaveData::CopyArea(SaveArea target) {
   if (!IsLoaded()) return;
   StoreChecksum();
-  const int32_t targetBase = AreaBaseForCommand(commandId);
+  const int32_t targetBase = BaseOf(target);
   if (targetBase == areaBase_) return;  // copying an area onto itself changes nothing
   for (uint32_t i = 0; i < savemap::kAreaLength; ++i) {
     const int64_t from = Position(areaBase_, i, 1);

@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "savedata/SaveMap.h"
+
+// The entries of the area table: save areas 1 to 5, then the suspend data.
+enum class SaveArea : int { kSave1 = 1, kSave2, kSave3, kSave4, kSave5, kSuspend };
+
 class CSaveData {
  public:
   static constexpr int kAreaCount = 6;
@@ -27,13 +32,12 @@ class CSaveData {
   int32_t AreaTableEntry(int entry) const;
   // Whether the area of table entry 2 to 6 exists (entry 1 always does).
   bool AreaExists(int entry) const { return entry == 1 || AreaTableEntry(entry) != 0; }
-  // Menu ids 5000+k and 5007+k (k = 0..5) name table entry k+1; any other id gives base 0.
-  int32_t AreaBaseForCommand(unsigned commandId) const;
+  int32_t BaseOf(SaveArea area) const { return AreaTableEntry(static_cast<int>(area)); }
 
-  // Replaces the document with a complete file image and opens the area that the menu
-  // command names. Returns true when the magic was found at 0, 154 or 500; otherwise the
-  // document is left empty (nothing loaded), as a file without game data is no save.
-  bool Adopt(std::vector<unsigned char> fileBytes, unsigned commandId);
+  // Replaces the document with a complete file image and opens the given area. Returns
+  // true when the magic was found at 0, 154 or 500; otherwise the document is left empty
+  // (nothing loaded), as a file without game data is no save.
+  bool Adopt(std::vector<unsigned char> fileBytes, SaveArea area);
   void Drop();
 
   bool HasMagicAt(uint32_t filePosition) const;
@@ -46,12 +50,19 @@ class CSaveData {
   // range: a file too short to be a save is written back as it was read.
   void StoreChecksum();
   // Stores the open area's checksum, then copies the open area (32768 bytes) onto the
-  // area the command names, byte by byte under the bounds rule.
-  void CopyArea(unsigned commandId);
+  // target area, byte by byte under the bounds rule.
+  void CopyArea(SaveArea target);
 
   // Field access by area offset; width 1 to 4, little-endian. Never reports a failure.
   uint32_t ReadValue(uint32_t offset, uint32_t width) const;
   void WriteValue(uint32_t offset, uint32_t width, uint32_t value);
+  // A field of the save map at its offset from base: a member base, or 0 for the area.
+  uint32_t ReadField(const savemap::CField& field, uint32_t base = 0) const {
+    return ReadValue(base + field.offset, field.width);
+  }
+  void WriteField(const savemap::CField& field, uint32_t value, uint32_t base = 0) {
+    WriteValue(base + field.offset, field.width, value);
+  }
   unsigned char ReadByte(uint32_t offset) const;
   void WriteByte(uint32_t offset, unsigned char value);
   // The name of the member whose record starts at memberBase: up to 10 raw bytes,

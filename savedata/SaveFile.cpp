@@ -66,7 +66,7 @@ CSaveFile::CSaveFile() {
   dialog_.lpstrDefExt = "SAV";
 }
 
-CSaveFile::LoadResult CSaveFile::Load(unsigned commandId) {
+CSaveFile::LoadResult CSaveFile::Load(SaveArea area) {
   char previousPath[MAX_PATH];
   std::memcpy(previousPath, path_, sizeof path_);
   dialog_.Flags = OFN_FILEMUSTEXIST;
@@ -83,7 +83,7 @@ CSaveFile::LoadResult CSaveFile::Load(unsigned commandId) {
   }
   MakeBackup(path_);
   PathRemoveExtensionA(path_);  // the next dialog proposes the name without extension
-  if (!Adopt(std::move(bytes), commandId)) {
+  if (!Adopt(std::move(bytes), area)) {
     std::memset(path_, 0, sizeof path_);
     ShowLoadFailure();
     return LoadResult::NoMagic;
@@ -129,7 +129,8 @@ CSaveFile::SaveResult CSaveFile::Save() {
     ShowSaveFailure();
     return SaveResult::Failed;
   }
-  HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     DeleteFileA(temporary);
     ShowSaveFailure();

@@ -15,10 +15,10 @@ class CSaveFile : public CSaveData {
 
   CSaveFile();
 
-  // Shows the open dialog and opens the area the menu command names (5000 to 5005). A
-  // file that cannot be read leaves the earlier document exactly as it was; a file
-  // without game data leaves nothing loaded. Tells the user in a message box.
-  LoadResult Load(unsigned commandId);
+  // Shows the open dialog and opens the given area of the chosen file. A file that cannot
+  // be read leaves the earlier document exactly as it was; a file without game data
+  // leaves nothing loaded. Tells the user in a message box.
+  LoadResult Load(SaveArea area);
   // Shows the save dialog, stores the open area's checksum and writes the whole file.
   SaveResult Save();
   // Leaves a copy of the opened file in the backup folder beside the program; an existing

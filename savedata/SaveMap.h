@@ -18,7 +18,7 @@ struct CField {
 };
 
 // A field without limits of its own: anything its width holds.
-constexpr CField Bytes(uint32_t offset, uint32_t width) {
+constexpr CField Field(uint32_t offset, uint32_t width) {
   return CField{offset, width, 0, width >= 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1};
 }
 
@@ -115,45 +115,47 @@ constexpr uint32_t kBodyHeight = 378;  // 2 bytes
 }  // namespace member
 
 constexpr uint16_t kNoItem = 0xFFFF;  // "nothing" in every 16-bit id field
+constexpr uint32_t kItemIdWidth = 2;  // every item id, in the bags and on a member
 
 // The numbers of the save area with their widths and limits.
 namespace field {
+constexpr CField kChecksum = Field(savemap::kChecksum, 4);
 constexpr CField kMoney{savemap::kMoney, 4, 0, 9999999};
 constexpr CField kBank{savemap::kBank, 4, 0, 99999999};                // one digit more than the purse
 constexpr CField kDestinations{savemap::kDestinations, 3, 0, 262143};  // the low 18 bits
 constexpr CField kAlchemyCount{savemap::kAlchemyCount, 3, 0, 129222};  // the game's own limit
-constexpr CField kTimeCounter = Bytes(savemap::kTimeCounter, 4);
-constexpr CField kBattles = Bytes(savemap::kBattles, 3);
-constexpr CField kQuests = Bytes(savemap::kQuests, 1);
+constexpr CField kTimeCounter = Field(savemap::kTimeCounter, 4);
+constexpr CField kBattles = Field(savemap::kBattles, 3);
+constexpr CField kQuests = Field(savemap::kQuests, 1);
 constexpr CField kInnLevel{savemap::kInnLevel, 1, 1, 6};
 }  // namespace field
 
 // The numbers of a member record, offsets from the member base.
 namespace member {
 namespace field {
-constexpr CField kFreeSkillPoints = Bytes(member::kFreeSkillPoints, 1);
+constexpr CField kFreeSkillPoints = Field(member::kFreeSkillPoints, 1);
 constexpr CField JobLevel(uint32_t job) { return CField{member::kJobLevel + job, 1, 1, 99}; }
 constexpr CField JobExperience(uint32_t job) {
   return CField{member::kJobExperience + 4 * job, 4, 0, 99999999};
 }
 constexpr CField SkillLine(uint32_t line) { return CField{member::kSkillLines + line, 1, 0, 100}; }
-constexpr CField kCurrentJob = Bytes(member::kCurrentJob, 1);
+constexpr CField kCurrentJob = Field(member::kCurrentJob, 1);
 // Equipped item ids, kNoItem for an empty slot.
-constexpr CField kWeapon = Bytes(member::kWeapon, 2);
-constexpr CField kShield = Bytes(member::kShield, 2);
-constexpr CField kHead = Bytes(member::kHead, 2);
-constexpr CField kClothes = Bytes(member::kClothes, 2);
-constexpr CField kHand = Bytes(member::kHand, 2);
-constexpr CField kPants = Bytes(member::kPants, 2);
-constexpr CField kShoes = Bytes(member::kShoes, 2);
-constexpr CField kAccessory = Bytes(member::kAccessory, 2);
+constexpr CField kWeapon = Field(member::kWeapon, 2);
+constexpr CField kShield = Field(member::kShield, 2);
+constexpr CField kHead = Field(member::kHead, 2);
+constexpr CField kClothes = Field(member::kClothes, 2);
+constexpr CField kHand = Field(member::kHand, 2);
+constexpr CField kPants = Field(member::kPants, 2);
+constexpr CField kShoes = Field(member::kShoes, 2);
+constexpr CField kAccessory = Field(member::kAccessory, 2);
 // Appearance: whole bytes, except that skin and eyes share one, a nibble each.
-constexpr CField kFace = Bytes(member::kFace, 1);
-constexpr CField kHairStyle = Bytes(member::kHairStyle, 1);
-constexpr CField kSkinEyes = Bytes(member::kSkinEyes, 1);
-constexpr CField kHairColour = Bytes(member::kHairColour, 1);
-constexpr CField kBodyWidth = Bytes(member::kBodyWidth, 2);
-constexpr CField kBodyHeight = Bytes(member::kBodyHeight, 2);
+constexpr CField kFace = Field(member::kFace, 1);
+constexpr CField kHairStyle = Field(member::kHairStyle, 1);
+constexpr CField kSkinEyes = Field(member::kSkinEyes, 1);
+constexpr CField kHairColour = Field(member::kHairColour, 1);
+constexpr CField kBodyWidth = Field(member::kBodyWidth, 2);
+constexpr CField kBodyHeight = Field(member::kBodyHeight, 2);
 }  // namespace field
 constexpr unsigned char kSkinBits = 0x0F;  // of kSkinEyes; bit 0 is the sex, 1 = female
 constexpr unsigned char kEyeBits = 0xF0;   // of kSkinEyes

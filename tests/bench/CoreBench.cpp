@@ -9,17 +9,16 @@
 #include <cstring>
 #include <vector>
 
-#include "app/MenuIds.h"
 #include "bulk/CommandTable.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
 namespace {
 
-constexpr unsigned kOpenSave = menuid::kOpenFirst;
-constexpr unsigned kOpenSuspend = menuid::kOpenLast;  // the last area: the suspend data
-constexpr unsigned kCopyToSave = menuid::kCopyFirst;
-constexpr unsigned kCopyToSuspend = menuid::kCopyLast;  // onto the suspend data
+constexpr SaveArea kOpenSave = SaveArea::kSave1;
+constexpr SaveArea kOpenSuspend = SaveArea::kSuspend;
+constexpr SaveArea kCopyToSave = SaveArea::kSave1;
+constexpr SaveArea kCopyToSuspend = SaveArea::kSuspend;
 
 // A file of header + 65536 bytes: repeatable noise, the magic at the start of both areas.
 std::vector<unsigned char> SaveFile(uint32_t header) {
@@ -34,7 +33,7 @@ std::vector<unsigned char> SaveFile(uint32_t header) {
   return bytes;
 }
 
-CSaveData Loaded(unsigned area = kOpenSave) {
+CSaveData Loaded(SaveArea area = kOpenSave) {
   CSaveData doc;
   doc.Adopt(SaveFile(0), area);
   return doc;

@@ -104,53 +104,53 @@ struct BagCase {
   uint32_t slots;
   size_t listed;  // how many ids the list holds
   const char* ids;
-  const CIdList* table;
+  BagIds table;  // the program's list
 };
 
 const BagCase kItemBag{"item", 7664, 7968, 150, 146,
                        "22000–22039, 22041, 22045–22053, 22070–22126, 22141–22144, "
                        "22256–22290",
-                       &bagids::kItem};
+                       bagids::Item};
 const BagCase kWeaponBag{"weapon", 8120, 10136, 272, 268,
                          "19050–19055, 19057–19071, 19150–19168, 20000–20029, 20100–20124, "
                          "20200–20216, 20291, 20293, 20300–20321, 20400–20419, 20493–20496, "
                          "20500–20523, 20600–20621, 20700–20719, 20800–20822, 20900–20918",
-                         &bagids::kWeapon};
+                         bagids::Weapon};
 const BagCase kShieldBag{"shield", 8664, 10408, 48, 45,
                          "21000–21014, 21091–21093, 21095, 21190–21194, 21200, 21280–21282, "
                          "21290–21292, 21294–21299, 21390–21397",
-                         &bagids::kShield};
+                         bagids::Shield};
 const BagCase kClothesBag{"body armour", 8760, 10456, 192, 183,
                           "13000–13007, 13009–13018, 13020–13028, 13031–13041, 13080, "
                           "13095–13103, 13160–13162, 13170–13190, 13192–13211, 13290–13292, "
                           "13300–13318, 13320, 13324–13329, 13390–13391, 13490–13491, "
                           "13500–13511, 13513–13522, 13590, 13600–13610, 13612–13627, "
                           "13695–13696, 13700–13701, 13790–13791, 13793–13794",
-                          &bagids::kClothes};
+                          bagids::Clothes};
 const BagCase kPantsBag{"leg wear", 9144, 10648, 96, 85,
                         "16093–16095, 16100, 16103–16104, 16191, 16200, 16202–16224, "
                         "16228–16237, 16240–16241, 16243–16246, 16248, 16251–16252, "
                         "16255–16263, 16283, 16286–16291, 16300–16313, 16316–16319, 16390",
-                        &bagids::kPants};
+                        bagids::Pants};
 const BagCase kHeadBag{"head gear", 9336, 10744, 144, 132,
                        "12170–12171, 12180–12189, 12191–12195, 12197–12202, 12204–12209, "
                        "12211–12212, 12290–12292, 12295–12296, 12400–12426, 12428–12434, "
                        "12436, 12480, 12491–12503, 12600, 12700–12702, 12780–12781, 12785, "
                        "12790–12797, 12800–12815, 12900–12904, 12907–12917",
-                       &bagids::kHead};
+                       bagids::Head};
 const BagCase kHandBag{"arm gear", 9624, 10888, 80, 78,
                        "15000–15005, 15007–15010, 15013–15043, 15045, 15047–15048, "
                        "15091–15097, 15100–15103, 15105–15109, 15190, 15200, 15280–15286, "
                        "15291–15299",
-                       &bagids::kHand};
+                       bagids::Hand};
 const BagCase kShoesBag{"foot wear", 9784, 10968, 112, 101,
                         "17091–17096, 17100–17120, 17140–17143, 17150, 17152, 17155, "
                         "17158–17160, 17163–17173, 17176–17179, 17181–17189, 17191–17199, "
                         "17300, 17302–17303, 17391–17392, 17394–17398, 17400–17417, "
                         "17419–17421",
-                        &bagids::kShoes};
+                        bagids::Shoes};
 const BagCase kAccessoryBag{"accessory", 10008, 11080, 64, 52,
-                            "18000–18035, 18038–18040, 18043–18055", &bagids::kAccessory};
+                            "18000–18035, 18038–18040, 18043–18055", bagids::Accessory};
 
 const BagCase* const kAllBags[] = {&kItemBag,  &kWeaponBag, &kShieldBag, &kClothesBag, &kPantsBag,
                                    &kHeadBag,  &kHandBag,   &kShoesBag,  &kAccessoryBag};
@@ -277,7 +277,7 @@ namespace {
 
 struct FileCase {
   uint32_t header;
-  unsigned area;
+  SaveArea area;
   uint32_t size;  // bytes behind the header
 };
 
@@ -286,7 +286,7 @@ struct FileCase {
 std::vector<FileCase> FileCases() {
   std::vector<FileCase> cases;
   for (uint32_t header : {0u, 154u, 500u})
-    for (unsigned area : {kOpenSave, kOpenSuspend}) cases.push_back({header, area, fixture::kSaveSize});
+    for (SaveArea area : {kOpenSave, kOpenSuspend}) cases.push_back({header, area, fixture::kSaveSize});
   const uint32_t cuts[] = {7665,  7700,  7966,  7969,  8050,  8119,  8700,  9800,  10137, 10500,
                            11100, 11450, 11452, 11453, 11790, 12200, 12240, 12241, 12250, 12269,
                            12270, 13785, 14000, 15012, 15017, 15500, 15962, 16000, 16021, 16026,
@@ -354,7 +354,7 @@ TEST(TickedCommands, SavingTwiceGivesTheSameBytesAsOnce) {
       all, clears, {1, 3, 7, 11, 12, 13, 15, 20, 27, 28, 30, 31, 33, 34, 36, 39}, {}};
   for (const auto& rows : sets) {
     SCOPED_TRACE(std::to_string(rows.size()) + " rows ticked");
-    for (unsigned area : {kOpenSave, kOpenSuspend}) {
+    for (SaveArea area : {kOpenSave, kOpenSuspend}) {
       bool ticked[kSettingCommandCount] = {};
       for (size_t row : rows) ticked[row] = true;
       CSaveData doc = fixture::Loaded(500, area);
@@ -424,10 +424,9 @@ TEST(BagIdLists, HoldTheListedIdsAscendingUniqueAndShorterThanTheirBag) {
   std::set<uint16_t> seen;
   for (const BagCase* bag : kAllBags) {
     SCOPED_TRACE(bag->name);
-    const std::vector<uint16_t> ids = ExpandIds(*bag->table);
+    const std::vector<uint16_t> ids = bag->table();
     EXPECT_EQ(ids, ParseIdList(bag->ids));
     EXPECT_EQ(ids.size(), bag->listed);
-    EXPECT_EQ(IdCount(*bag->table), bag->listed);
     EXPECT_LT(bag->listed, bag->slots);
     for (size_t i = 0; i < ids.size(); ++i) {
       if (i > 0) {
@@ -449,11 +448,11 @@ TEST(GenericRoutines, WriteTheRecordsFieldWholeOrNotAtAll) {
   // A 4000-byte file: the last byte is never written, so a field ending at 3998 is the
   // last that fits.
   const Case cases[] = {
-      {{"", savemap::Bytes(1000, 1), 5, 200, WriteMax}, true},
-      {{"", savemap::Bytes(1000, 2), 0x1234, 0, WriteMin}, true},
-      {{"", savemap::Bytes(3996, 3), 0, 0xABCDEF, WriteMax}, true},
-      {{"", savemap::Bytes(3997, 3), 0, 0xABCDEF, WriteMax}, false},
-      {{"", savemap::Bytes(3998, 4), 0x01020304, 0, WriteMin}, false},
+      {{"", savemap::Field(1000, 1), 5, 200, WriteMax}, true},
+      {{"", savemap::Field(1000, 2), 0x1234, 0, WriteMin}, true},
+      {{"", savemap::Field(3996, 3), 0, 0xABCDEF, WriteMax}, true},
+      {{"", savemap::Field(3997, 3), 0, 0xABCDEF, WriteMax}, false},
+      {{"", savemap::Field(3998, 4), 0x01020304, 0, WriteMin}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("offset " + std::to_string(c.command.field.offset) + ", width " +

@@ -76,7 +76,7 @@ std::vector<size_t> Range(size_t first, size_t count) {
 
 struct PlaceCase {
   uint32_t header;
-  unsigned area;
+  SaveArea area;
   uint32_t member;
   bool female;
 };

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "SaveFixture.h"
+#include "app/MenuIds.h"
 #include "savedata/Crc32.h"
 #include "savedata/SaveMap.h"
 
@@ -30,7 +32,7 @@ static uint32_t BitwiseCrc(const unsigned char* p, size_t n) {
 
 struct HeaderCase {
   uint32_t header;
-  unsigned area;
+  SaveArea area;
   int32_t expectedBase;
 };
 
@@ -123,7 +125,7 @@ TEST(Bounds, NothingLoadedReadsZeroAndWritesNothing) {
   EXPECT_EQ(doc.ReadName(136), "");
   doc.WriteValue(0, 4, 7);
   doc.WriteByte(0, 7);
-  doc.CopyArea(5012);
+  doc.CopyArea(SaveArea::kSuspend);
   doc.StoreChecksum();
   EXPECT_FALSE(doc.IsLoaded());
 }
@@ -193,7 +195,7 @@ TEST(Checksum, StoredAtAreaOffset132OnlyWhenTheRangeFits) {
 TEST(CopyArea, CarriesTheWholeAreaAfterStoringTheChecksum) {
   CSaveData doc = fixture::Loaded(154, kOpenSave);
   const auto before = fixture::Snapshot(doc);
-  doc.CopyArea(5012);  // save data onto the suspend data
+  doc.CopyArea(SaveArea::kSuspend);  // save data onto the suspend data
   const auto after = fixture::Snapshot(doc);
   // Header untouched; save area unchanged except its checksum; suspend area = save area.
   EXPECT_TRUE(std::equal(before.begin(), before.begin() + 154, after.begin()));
@@ -216,7 +218,7 @@ TEST(CopyArea, CarriesTheWholeAreaAfterStoringTheChecksum) {
 TEST(CopyArea, OntoTheOpenAreaChangesNothingButTheChecksum) {
   CSaveData doc = fixture::Loaded(0, kOpenSuspend);
   auto expected = fixture::Snapshot(doc);
-  doc.CopyArea(5012);
+  doc.CopyArea(SaveArea::kSuspend);
   const uint32_t crc = doc.ComputeChecksum();
   for (int i = 0; i < 4; ++i) expected[32768 + 132 + i] = static_cast<unsigned char>(crc >> (8 * i));
   EXPECT_EQ(fixture::Snapshot(doc), expected);
@@ -227,7 +229,7 @@ TEST(CopyArea, ShortFileCopiesOnlyWhatLiesInside) {
   auto bytes = fixture::SaveImage(0, 40000);
   CSaveData doc;
   ASSERT_TRUE(doc.Adopt(bytes, kOpenSave));
-  doc.CopyArea(5012);
+  doc.CopyArea(SaveArea::kSuspend);
   const auto after = fixture::Snapshot(doc);
   ASSERT_EQ(after.size(), 40000u);
   for (uint32_t p = 32768; p < 39999; ++p) ASSERT_EQ(after[p], after[p - 32768]) << p;
@@ -239,9 +241,21 @@ TEST(AreaTable, OnlySaveDataAndSuspendDataExist) {
   EXPECT_TRUE(doc.AreaExists(1));
   for (int entry = 2; entry <= 5; ++entry) EXPECT_FALSE(doc.AreaExists(entry)) << entry;
   EXPECT_TRUE(doc.AreaExists(6));
-  EXPECT_EQ(doc.AreaBaseForCommand(5005), 32768);
-  EXPECT_EQ(doc.AreaBaseForCommand(5012), 32768);
-  EXPECT_EQ(doc.AreaBaseForCommand(5006), 0);
-  EXPECT_EQ(doc.AreaBaseForCommand(5013), 0);
-  EXPECT_EQ(doc.AreaBaseForCommand(4999), 0);
+  EXPECT_EQ(doc.BaseOf(SaveArea::kSave1), 0);
+  EXPECT_EQ(doc.BaseOf(SaveArea::kSuspend), 32768);
+}
+
+// The menu's open and copy commands name the six entries of the area table; no other
+// command names an area.
+TEST(AreaTable, MenuCommandsNameTheirAreas) {
+  struct Case {
+    unsigned command;
+    std::optional<SaveArea> area;
+  };
+  const Case cases[] = {
+      {5000, SaveArea::kSave1}, {5004, SaveArea::kSave5}, {5005, SaveArea::kSuspend},
+      {5007, SaveArea::kSave1}, {5012, SaveArea::kSuspend}, {5006, std::nullopt},
+      {5013, std::nullopt},     {4999, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(menuid::AreaOfCommand(c.command), c.area) << c.command;
 }

@@ -31,16 +31,15 @@ inline std::vector<unsigned char> SaveImage(uint32_t header = 0, uint32_t size =
   std::vector<unsigned char> bytes = RandomBytes(header + size, seed);
   std::memcpy(bytes.data() + header, savemap::kMagic, savemap::kMagicLength);
   if (size >= savemap::kSuspendAreaBase + savemap::kMagicLength)
-    std::memcpy(bytes.data() + header + savemap::kSuspendAreaBase, savemap::kMagic,
-                savemap::kMagicLength);
+    std::memcpy(bytes.data() + header + savemap::kSuspendAreaBase, savemap::kMagic, savemap::kMagicLength);
   return bytes;
 }
 
-constexpr unsigned kOpenSave = 5000;
-constexpr unsigned kOpenSuspend = 5005;
+constexpr SaveArea kOpenSave = SaveArea::kSave1;
+constexpr SaveArea kOpenSuspend = SaveArea::kSuspend;
 
 // A loaded document over SaveImage(header), the given area open.
-inline CSaveData Loaded(uint32_t header = 0, unsigned area = kOpenSave, uint32_t size = kSaveSize) {
+inline CSaveData Loaded(uint32_t header = 0, SaveArea area = kOpenSave, uint32_t size = kSaveSize) {
   CSaveData doc;
   doc.Adopt(SaveImage(header, size), area);
   return doc;

@@ -34,7 +34,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/MenuIds.h"
 #include "bulk/CommandTable.h"
 #include "character/StatusRows.h"
 #include "framework/NumberEntry.h"
@@ -57,10 +56,10 @@
 
 namespace {
 
-constexpr unsigned kOpenSave = menuid::kOpenFirst;
-constexpr unsigned kOpenSuspend = menuid::kOpenLast;  // the last area: the suspend data
-constexpr unsigned kFirstCopyCommand = menuid::kCopyFirst;
-constexpr unsigned kCopyCommandCount = menuid::kCopyLast - menuid::kCopyFirst + 1;
+constexpr SaveArea kOpenSave = SaveArea::kSave1;
+constexpr SaveArea kOpenSuspend = SaveArea::kSuspend;
+// Every entry of the area table, and a few numbers beside it, which name no area.
+SaveArea AreaNumber(uint32_t number) { return static_cast<SaveArea>(number); }
 // A script runs at most this many steps, so that a long input cannot run a copy of the
 // whole area thousands of times and look like a hang.
 constexpr int kMaxSteps = 256;
@@ -200,7 +199,7 @@ bool MagicAt(const Bytes& file, size_t position) {
 
 // Adopts a file and holds the result against the magic search: the first of 0, 154 and 500
 // where the whole magic lies inside the file.
-void AdoptChecked(CSaveData& doc, const Bytes& file, unsigned command) {
+void AdoptChecked(CSaveData& doc, const Bytes& file, SaveArea command) {
   int32_t expectedHeader = -1;
   for (uint32_t position : savemap::kHeaderOffsets)
     if (expectedHeader < 0 && MagicAt(file, position)) expectedHeader = int32_t(position);
@@ -246,13 +245,13 @@ NOT_FED_BACK void ExpectCopied(const CSaveData& doc, int64_t origin, int64_t tar
     if (origin + i + 1 < size) FUZZ_CHECK(bytes[target + i] == bytes[origin + i]);
 }
 
-void CopyAreaChecked(CSaveData& doc, unsigned command) {
+void CopyAreaChecked(CSaveData& doc, SaveArea command) {
   thread_local Bytes before;
   Capture(before, doc);
   doc.CopyArea(command);
   if (!doc.IsLoaded()) return;
   const int64_t origin = Origin(doc);
-  const int64_t target = int64_t{doc.HeaderOffset()} + doc.AreaBaseForCommand(command);
+  const int64_t target = int64_t{doc.HeaderOffset()} + doc.BaseOf(command);
   ExpectOnly(before, doc,
              {{origin + savemap::kChecksum, origin + savemap::kChecksum + 4},
               {target, target + savemap::kAreaLength}});
@@ -336,8 +335,8 @@ void Step(CSaveData& doc, Script& script, Bytes& adopted) {
     }
     case 7: {  // CopyArea, mostly to a real target
       const uint8_t pick = script.Byte();
-      const unsigned command = pick < 192 ? kFirstCopyCommand + pick % kCopyCommandCount : script.Little(2);
-      CopyAreaChecked(doc, command);
+      const uint32_t number = pick < 192 ? 1 + pick % CSaveData::kAreaCount : script.Little(2);
+      CopyAreaChecked(doc, AreaNumber(number));
       break;
     }
     case 8:  // ComputeChecksum
@@ -382,11 +381,13 @@ void Step(CSaveData& doc, Script& script, Bytes& adopted) {
     }
     case 13: {  // the file opened again, as it now stands, in either area or by any command
       const uint8_t pick = script.Byte();
-      const unsigned command = pick < 128 ? kOpenSave : pick < 250 ? kOpenSuspend : script.Little(2);
+      const SaveArea command = pick < 128   ? kOpenSave
+                               : pick < 250 ? kOpenSuspend
+                                            : AreaNumber(script.Little(2));
       Bytes file = before.empty() ? Bytes{} : Bytes(before.begin(), before.end() - 1);
       if (command != kOpenSave && command != kOpenSuspend) {
-        doc.Adopt(file, command);  // any other id opens the area of base 0
-        FUZZ_CHECK(!doc.IsLoaded() || doc.AreaBase() == doc.AreaBaseForCommand(command));
+        doc.Adopt(file, command);  // any other number opens the area of base 0
+        FUZZ_CHECK(!doc.IsLoaded() || doc.AreaBase() == doc.BaseOf(command));
       } else {
         AdoptChecked(doc, file, command);
       }
@@ -433,7 +434,7 @@ NOT_FED_BACK Bytes MakeFile(uint8_t mode, uint16_t sizeField, const uint8_t* bod
 
 void Sweep(CSaveData& doc) {
   for (size_t i = 0; i < kSettingCommandCount; ++i) RunCommand(doc, i);
-  for (unsigned k = 0; k < kCopyCommandCount; ++k) CopyAreaChecked(doc, kFirstCopyCommand + k);
+  for (int k = 1; k <= CSaveData::kAreaCount; ++k) CopyAreaChecked(doc, AreaNumber(k));
   StoreChecksumChecked(doc);
 }
 

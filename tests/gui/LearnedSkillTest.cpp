@@ -228,7 +228,7 @@ TEST(MemberListsWithoutWindow, StoreWhatTheyShowedAndRepaintNoOtherWindow) {
   KeepMemberInRange(bytes, 0);
   EndMembers(bytes, 1);
   CSaveData doc;
-  ASSERT_TRUE(doc.Adopt(bytes, 5000));
+  ASSERT_TRUE(doc.Adopt(bytes, SaveArea::kSave1));
   CStatus member(savemap::MemberBase(0), 0);
 
   HWND bystander = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,

@@ -127,7 +127,7 @@ class ListBoxManager : public ::testing::Test {
 
   // A file held and the list filled, as after a successful open.
   void OpenFile() {
-    ASSERT_TRUE(doc_.Adopt(SaveImage(), 5000));
+    ASSERT_TRUE(doc_.Adopt(SaveImage(), SaveArea::kSave1));
     components_.RefreshAll(doc_);
   }
 

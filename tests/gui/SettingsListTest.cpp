@@ -28,7 +28,7 @@ constexpr uint32_t kMoney = 11448, kInn = 23172, kItemBagIds = 7664, kItemBagCou
 
 // What the program must save: the same file image in the core document, the rows run
 // there in table order, and the checksum stored last.
-std::vector<unsigned char> Expected(const std::vector<unsigned char>& bytes, unsigned area,
+std::vector<unsigned char> Expected(const std::vector<unsigned char>& bytes, SaveArea area,
                                     std::initializer_list<int> rows) {
   bool ticked[kSettingCommandCount] = {};
   for (int row : rows) ticked[row] = true;
@@ -111,7 +111,7 @@ TEST_F(SettingsList, TickedRowsRunAtSaveInTableOrder) {
     const auto saved = SaveTo("out" + std::to_string(n) + ".SAV");
     ASSERT_EQ(saved.size(), bytes.size());
     EXPECT_EQ(ReadLe(saved, c.offset, c.width), c.saved);
-    EXPECT_EQ(saved, Expected(bytes, 5000, c.rows));
+    EXPECT_EQ(saved, Expected(bytes, SaveArea::kSave1, c.rows));
     Untick(c.rows);
     ++n;
   }
@@ -126,7 +126,7 @@ TEST_F(SettingsList, EveryTickedRowRunsItsOwnCommandBeforeTheChecksum) {
   Tick(rows);
   const auto saved = SaveTo("out.SAV");
   ASSERT_EQ(saved.size(), bytes.size());
-  EXPECT_EQ(saved, Expected(bytes, 5000, rows));
+  EXPECT_EQ(saved, Expected(bytes, SaveArea::kSave1, rows));
   // Spot checks in plain bytes, in case the core itself went wrong the same way.
   EXPECT_EQ(ReadLe(saved, 16024, 4), 0u) << "時間クリア";
   EXPECT_EQ(ReadLe(saved, 11788, 3), 0x3FFFFu) << "行き先Max";
@@ -146,7 +146,7 @@ TEST_F(SettingsList, TicksStayAcrossOpeningAnotherFileAndApplyAtEverySave) {
   EXPECT_EQ(StateImage(List(), kItemMax), 2u);
   const auto once = SaveTo("once.SAV");
   const auto twice = SaveTo("twice.SAV");
-  EXPECT_EQ(once, Expected(second, 5000, {kMoneyMax, kItemMax}));
+  EXPECT_EQ(once, Expected(second, SaveArea::kSave1, {kMoneyMax, kItemMax}));
   EXPECT_EQ(twice, once);
 }
 
@@ -160,7 +160,7 @@ TEST_F(SettingsList, WithTheSuspendDataOpenEveryWriteLandsInTheSuspendArea) {
       << "save area untouched";
   EXPECT_EQ(ReadLe(saved, kSuspendBase + kMoney, 4), 9999999u);
   EXPECT_EQ(saved[kSuspendBase + kInn], 1);
-  EXPECT_EQ(saved, Expected(bytes, 5005, {kMoneyMax, kInnClear, kItemMax, 39}));
+  EXPECT_EQ(saved, Expected(bytes, SaveArea::kSuspend, {kMoneyMax, kInnClear, kItemMax, 39}));
 }
 
 TEST_F(SettingsList, ATickedMaxRowOverridesADecidedPartyValue) {
@@ -177,7 +177,7 @@ TEST(SettingsListWithoutWindow, RunsNothing) {
   // A list whose window was never made has no ticks: saving must not run every row.
   CLvStatus list;
   CSaveData doc;
-  ASSERT_TRUE(doc.Adopt(SaveImage(), 5000));
+  ASSERT_TRUE(doc.Adopt(SaveImage(), SaveArea::kSave1));
   const std::vector<unsigned char> before(doc.Bytes(), doc.Bytes() + doc.FileSize());
   list.Commit(doc);
   EXPECT_EQ(std::vector<unsigned char>(doc.Bytes(), doc.Bytes() + doc.FileSize()), before);
