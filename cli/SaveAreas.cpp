@@ -1,13 +1,12 @@
 #include "cli/SaveAreas.h"
 
-#include "app/MenuIds.h"
 #include "cli/CliError.h"
 #include "savedata/SaveMap.h"
 
 namespace {
 
-// The open command of the menu that opens each area.
-unsigned OpenCommandOf(CArea area) { return area == CArea::Save ? menuid::kOpenFirst : menuid::kOpenLast; }
+// The entries of the area table that the open menu's "セーブデータ" and "中断データ" open.
+SaveArea TableAreaOf(CArea area) { return area == CArea::Save ? SaveArea::kSave1 : SaveArea::kSuspend; }
 
 }  // namespace
 
@@ -17,7 +16,7 @@ CArea OtherArea(CArea area) { return area == CArea::Save ? CArea::Suspend : CAre
 
 CSaveData OpenArea(const ByteVector& fileBytes, CArea area, const std::string& path) {
   CSaveData doc;
-  if (!doc.Adopt(fileBytes, OpenCommandOf(area)))
+  if (!doc.Adopt(fileBytes, TableAreaOf(area)))
     throw CCliError(path + " holds no game data (no \"DRAGON QUEST IX\" at 0, 154 or 500)");
   return doc;
 }
@@ -26,6 +25,4 @@ bool AreaPresent(const CSaveData& doc) { return doc.ChecksumRangeFits(); }
 
 uint32_t StoredChecksum(const CSaveData& doc) { return doc.ReadValue(savemap::kChecksum, 4); }
 
-void CopyOpenAreaOnto(CSaveData& doc, CArea target) {
-  doc.CopyArea(target == CArea::Save ? menuid::kCopyFirst : menuid::kCopyLast);
-}
+void CopyOpenAreaOnto(CSaveData& doc, CArea target) { doc.CopyArea(TableAreaOf(target)); }

@@ -7,18 +7,17 @@
 #include <string>
 
 #include "CliRunner.h"
-#include "app/MenuIds.h"
 #include "savedata/SaveMap.h"
 
 namespace cli {
 
-constexpr unsigned kOpenSave = menuid::kOpenFirst;
-constexpr unsigned kOpenSuspend = menuid::kOpenLast;
+constexpr SaveArea kOpenSave = SaveArea::kSave1;
+constexpr SaveArea kOpenSuspend = SaveArea::kSuspend;
 constexpr uint32_t kHeaders[] = {0, 154, 500};
 
 struct AreaCase {
   const char* name;      // as the command line names it
-  unsigned openCommand;  // as the open menu opens it
+  SaveArea openCommand;  // as the open menu opens it
   int32_t base;
 };
 constexpr AreaCase kAreas[] = {{"save", kOpenSave, 0}, {"suspend", kOpenSuspend, savemap::kSuspendAreaBase}};
@@ -56,7 +55,7 @@ inline std::string SaveFile(const ScratchFolder& folder, const std::string& name
 }
 
 inline Bytes WithChecksums(Bytes file) {
-  for (unsigned command : {kOpenSave, kOpenSuspend}) file = WindowWrite(file, command, [](CSaveData&) {});
+  for (SaveArea command : {kOpenSave, kOpenSuspend}) file = WindowWrite(file, command, [](CSaveData&) {});
   return file;
 }
 

@@ -105,7 +105,7 @@ inline Result Cli(const std::vector<std::string>& args) {
 // opens it, the edit made through the same core calls the window's editors make, the
 // checksum stored as the save command stores it.
 template <typename Edit>
-Bytes WindowWrite(const Bytes& file, unsigned openCommand, Edit edit) {
+Bytes WindowWrite(const Bytes& file, SaveArea openCommand, Edit edit) {
   CSaveData doc;
   doc.Adopt(file, openCommand);
   edit(doc);

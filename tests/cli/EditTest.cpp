@@ -21,7 +21,7 @@ Edit Decide(size_t row, const char* typed) {
 
 struct EditCase {
   std::vector<std::string> args;  // after FILE and before -o OUT
-  unsigned openCommand;
+  SaveArea openCommand;
   Edit edit;
 };
 
@@ -129,8 +129,8 @@ TEST(Fix, StoresTheRightChecksumOfTheAreasNamed) {
 
 TEST(CopyArea, CopiesTheOtherAreaAsTheMenuDoes) {
   const EditCase cases[] = {
-      {{"--to", "suspend"}, kOpenSave, [](CSaveData& doc) { doc.CopyArea(menuid::kCopyLast); }},
-      {{"--to", "save"}, kOpenSuspend, [](CSaveData& doc) { doc.CopyArea(menuid::kCopyFirst); }},
+      {{"--to", "suspend"}, kOpenSave, [](CSaveData& doc) { doc.CopyArea(SaveArea::kSuspend); }},
+      {{"--to", "save"}, kOpenSuspend, [](CSaveData& doc) { doc.CopyArea(SaveArea::kSave1); }},
   };
   for (const EditCase& c : cases) ExpectWindowBytes("copy-area", c);
 }

@@ -28,7 +28,7 @@ std::function<void(CSaveData&)> Decide(int number, MemberEdit edit) {
 
 struct SetCase {
   std::vector<std::string> args;
-  unsigned openCommand;
+  SaveArea openCommand;
   std::function<void(CSaveData&)> edit;
 };
 
