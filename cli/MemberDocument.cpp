@@ -168,7 +168,7 @@ CMemberValues MemberFromJson(const std::string& text, const std::string& source)
   Json json;
   try {
     json = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // a syntax error, or a number beyond any range
     Refuse(source, std::string("no JSON (") + error.what() + ")");
   }
   if (!json.is_object()) Refuse(source, "no member object");

@@ -56,7 +56,7 @@ target_link_libraries(tovarune-cli PRIVATE tovarune_cli_parts)
 if(TOVARUNE_FUZZ)
   # The fuzz tree builds only the fuzz targets over these parts.
   set_target_properties(tovarune-cli PROPERTIES EXCLUDE_FROM_ALL TRUE)
-  include(${CMAKE_CURRENT_LIST_DIR}/fuzz/cli-fuzz.cmake OPTIONAL)
+  include(${CMAKE_SOURCE_DIR}/tests/fuzz/cli/cli-fuzz.cmake)
 elseif(CMAKE_CROSSCOMPILING)
   # One run of the Windows console program under Wine: it reads a file and prints its table.
   set(cli_smoke_file ${CMAKE_BINARY_DIR}/cli-smoke.sav)
