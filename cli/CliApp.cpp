@@ -89,6 +89,8 @@ int RunCli(int argc, char** argv) {
   CLI::App app{"Edits saves of the game whose save data begins with \"DRAGON QUEST IX\", as Tovarune does.",
                kProgram};
   app.require_subcommand(1);
+  // One syntax everywhere: on Windows a path such as /saves/a.sav is a path, not an option.
+  app.allow_windows_style_options(false);
   CArguments args;
 
   CLI::App* info = app.add_subcommand("info", "size, header, checksums, members and party values of FILE");

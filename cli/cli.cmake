@@ -52,6 +52,9 @@ else()
   add_executable(tovarune-cli ${CMAKE_CURRENT_LIST_DIR}/Main.cpp)
 endif()
 target_link_libraries(tovarune-cli PRIVATE tovarune_cli_parts)
+if(WIN32)
+  target_link_libraries(tovarune-cli PRIVATE shell32)
+endif()
 
 if(TOVARUNE_FUZZ)
   # The fuzz tree builds only the fuzz targets over these parts.
