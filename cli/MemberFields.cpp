@@ -34,6 +34,9 @@ struct CMemberFieldRule {
 void EditName(CMemberValues& values, const CFieldUse& use) {
   std::string bytes;
   if (!UnescapeBytes(use.value, bytes)) UnknownValue(use);
+  // The name box stores the bytes it was shown while its text is the one shown, bytes
+  // behind the name's end included.
+  if (bytes == NameText(values)) return;
   SetNameText(values, bytes);
 }
 

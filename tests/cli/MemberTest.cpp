@@ -122,6 +122,25 @@ TEST(SetMember, FieldsAreTakenAsThePanelTakesThemAndStoredByDecide) {
     for (uint32_t header : kHeaders) ExpectSetWritesTheWindowsBytes(c, header);
 }
 
+TEST(SetMember, TheNameAsShownKeepsTheBytesBehindItsEnd) {
+  ScratchFolder folder;
+  Bytes file = PartyImage();
+  const uint32_t name = savemap::MemberBase(2) + savemap::member::kName;
+  SetName(file, name, std::string("Terry\0xyz", 9));
+  const std::string in = SaveFile(folder, "in.sav", file), out = (folder / "out.sav").string();
+  struct Case {
+    const char* typed;
+    std::string stored;
+  };
+  const Case cases[] = {{"Terry", std::string("Terry\0xyz\0", 10)},
+                        {"Terri", std::string("Terri\0\0\0\0\0", 10)}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(Cli({"set", in, std::string("member.3.name=") + c.typed, "-o", out}).status, 0);
+    const Bytes written = ReadBytes(out);
+    EXPECT_EQ(std::string(written.begin() + name, written.begin() + name + 10), c.stored) << c.typed;
+  }
+}
+
 TEST(SetMember, UnknownMembersFieldsAndValuesWriteNothing) {
   struct Case {
     std::string assignment;

@@ -155,7 +155,8 @@ TEST(RunList, NamesEveryCommandOnceInTableOrderWithItsLabel) {
 }
 
 TEST(Help, TheProgramAndEachSubcommandExplainThemselves) {
-  for (const char* command : {"", "info", "check", "fix", "set", "run", "copy-area"}) {
+  for (const char* command :
+       {"", "info", "check", "fix", "set", "run", "copy-area", "member", "export", "import"}) {
     SCOPED_TRACE(command);
     const Result result = *command ? Cli({command, "--help"}) : Cli({"--help"});
     EXPECT_EQ(result.status, 0);
