@@ -24,17 +24,11 @@ void InsertCommand(HMENU menu, UINT position, const char* text, unsigned id) {
   InsertItem(menu, position, text, id, nullptr);
 }
 
-struct AreaItem {
-  const char* text;
-  unsigned openId;
-  unsigned copyId;
-};
-
-// Area table entries 1 to 6, in menu order.
-constexpr AreaItem kAreaItems[] = {
-    {"セーブデータ1", 5000, 5007}, {"セーブデータ2", 5001, 5008}, {"セーブデータ3", 5002, 5009},
-    {"セーブデータ4", 5003, 5010}, {"セーブデータ5", 5004, 5011}, {"中断データ", 5005, 5012},
-};
+// Area table entries 1 to 6, in menu order; entry k has the open and copy commands
+// kOpenFirst + k - 1 and kCopyFirst + k - 1.
+constexpr const char* kAreaTexts[] = {"セーブデータ1", "セーブデータ2", "セーブデータ3",
+                                      "セーブデータ4", "セーブデータ5", "中断データ"};
+static_assert(sizeof kAreaTexts / sizeof kAreaTexts[0] == CSaveData::kAreaCount, "one text per area");
 
 }  // namespace
 
@@ -60,11 +54,10 @@ void CAppMenu::Build(HWND mainWindow) {
   UINT position = 0;
   for (int entry = 1; entry <= CSaveData::kAreaCount; ++entry) {
     if (!doc_->AreaExists(entry)) continue;
-    const AreaItem& area = kAreaItems[entry - 1];
     // A lone save area is simply "the save data".
-    const char* text = (entry == 1 && !doc_->AreaExists(2)) ? "セーブデータ" : area.text;
-    InsertCommand(open_, position, text, area.openId);
-    InsertCommand(copy_, position, text, area.copyId);
+    const char* text = (entry == 1 && !doc_->AreaExists(2)) ? "セーブデータ" : kAreaTexts[entry - 1];
+    InsertCommand(open_, position, text, menuid::kOpenFirst + entry - 1);
+    InsertCommand(copy_, position, text, menuid::kCopyFirst + entry - 1);
     ++position;
   }
   SetMenu(mainWindow, bar_);

@@ -23,7 +23,6 @@ class CAppMenu {
 
   HMENU Bar() const { return bar_; }
   HMENU OpenMenu() const { return open_; }
-  HMENU CopyMenu() const { return copy_; }
 
  private:
   void SetOpenCheck(unsigned commandId, bool checked) const;

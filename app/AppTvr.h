@@ -19,15 +19,21 @@ class CAppTvr : public CAppBase {
   const CSaveFile& Document() const { return doc_; }
   const CAppMenu& Menu() const { return menu_; }
   HFONT ControlFont() const { return font_; }
+  // Controls whose identifier is not the one the layout names them by; 0 when the layout
+  // creates them in the order of their identifiers.
+  int MisnamedControls() const { return misnamedControls_; }
 
  private:
   void CreateControlFont();
   void CreateControls();
-  // Gives a component the next identifier, registers it and creates its window.
+  // Gives a component the next identifier, which must be the one it is named by,
+  // registers it and creates its window.
   template <typename Component>
-  Component* Place(Component* component, const CPlacement& placement, CCompMgrBase* recordManager = nullptr);
+  Component* Place(int name, Component* component, const CPlacement& placement,
+                   CCompMgrBase* recordManager = nullptr);
 
   CSaveFile doc_;
   CAppMenu menu_;
   HFONT font_ = nullptr;
+  int misnamedControls_ = 0;
 };

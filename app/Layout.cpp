@@ -1,6 +1,7 @@
 // Every child control of the main window, in creation order (identifiers 5016 to 5059).
 // Placements are client coordinates: x, y, width, height.
 #include "app/AppTvr.h"
+#include "app/ControlIds.h"
 #include "bulk/LvStatus.h"
 #include "character/AppearanceEditors.h"
 #include "character/EquipmentSelectors.h"
@@ -11,66 +12,73 @@
 #include "framework/RecordButtons.h"
 #include "party/PartyPanel.h"
 
+namespace id = controlid;
+
 template <typename Component>
-Component* CAppTvr::Place(Component* component, const CPlacement& placement, CCompMgrBase* recordManager) {
+Component* CAppTvr::Place(int name, Component* component, const CPlacement& placement,
+                          CCompMgrBase* recordManager) {
   if (recordManager != nullptr) recordManager->Add(component);
   Components().Add(component);
-  component->SetControlId(TakeControlId());
+  // Identifiers are handed out in creation order; the one a control is named by must be
+  // the one it gets.
+  const uint32_t given = TakeControlId();
+  if (given != static_cast<uint32_t>(name)) ++misnamedControls_;
+  component->SetControlId(given);
   component->Create(Instance(), Handle(), placement);
   return component;
 }
 
 void CAppTvr::CreateControls() {
   // Character panel.
-  Place(new CGroupBox("人物"), {0, 0, 130, 510});
-  CLbChar* members = Place(new CLbChar(&doc_), {5, 20, 120, 490});
-  CBtnPaste* paste = Place(new CBtnPaste("貼付", members), {260, 426, 124, 23});
-  Place(new CBtnCopy("コピー", members, paste), {135, 426, 124, 23});
-  Place(new CBtnMin("最弱", members), {135, 450, 124, 23});
-  Place(new CBtnMax("最強", members), {260, 450, 124, 23});
-  Place(new CBtnDecision("決定", members), {135, 475, 250, 35});
-  Place(new CEbName, {135, 0, 250, 25}, members);
-  Place(new CCbJob, {135, 25, 250, 200}, members);
-  Place(new CCbSex, {135, 50, 250, 200}, members);
-  Place(new CLabel("↓以外"), {135, 80, 250, 25}, members);
-  Place(new CChStatusMax("最強"), {200, 77, 80, 23}, members);
-  Place(new CChStatusMin("通常"), {280, 77, 80, 23}, members);
-  Place(new CLvCharStatus, {135, 100, 250, 150}, members);
-  Place(new CLvSkill, {135, 255, 250, 170}, members);
+  Place(id::kMemberGroup, new CGroupBox("人物"), {0, 0, 130, 510});
+  CLbChar* members = Place(id::kMemberList, new CLbChar(&doc_), {5, 20, 120, 490});
+  CBtnPaste* paste = Place(id::kPaste, new CBtnPaste("貼付", members), {260, 426, 124, 23});
+  Place(id::kCopy, new CBtnCopy("コピー", members, paste), {135, 426, 124, 23});
+  Place(id::kWeakest, new CBtnMin("最弱", members), {135, 450, 124, 23});
+  Place(id::kStrongest, new CBtnMax("最強", members), {260, 450, 124, 23});
+  Place(id::kMemberDecide, new CBtnDecision("決定", members), {135, 475, 250, 35});
+  Place(id::kName, new CEbName, {135, 0, 250, 25}, members);
+  Place(id::kJob, new CCbJob, {135, 25, 250, 200}, members);
+  Place(id::kSex, new CCbSex, {135, 50, 250, 200}, members);
+  Place(id::kBlockLabel, new CLabel("↓以外"), {135, 80, 250, 25}, members);
+  Place(id::kBlockStrongest, new CChStatusMax("最強"), {200, 77, 80, 23}, members);
+  Place(id::kBlockNormal, new CChStatusMin("通常"), {280, 77, 80, 23}, members);
+  Place(id::kStatusList, new CLvCharStatus, {135, 100, 250, 150}, members);
+  Place(id::kSkillList, new CLvSkill, {135, 255, 250, 170}, members);
 
   // Equipment: one column, 25 pixels apart.
-  Place(new CGroupBox("装備"), {390, 0, 200, 225});
-  Place(new CCbEquipmentWeapon, {395, 20, 190, 300}, members);
-  Place(new CCbEquipmentShield, {395, 45, 190, 300}, members);
-  Place(new CCbEquipmentHead, {395, 70, 190, 300}, members);
-  Place(new CCbEquipmentClothes, {395, 95, 190, 300}, members);
-  Place(new CCbEquipmentHand, {395, 120, 190, 300}, members);
-  Place(new CCbEquipmentPants, {395, 145, 190, 300}, members);
-  Place(new CCbEquipmentShoes, {395, 170, 190, 300}, members);
-  Place(new CCbEquipmentAccesories, {395, 195, 190, 300}, members);
+  Place(id::kEquipmentGroup, new CGroupBox("装備"), {390, 0, 200, 225});
+  Place(id::kWeapon, new CCbEquipmentWeapon, {395, 20, 190, 300}, members);
+  Place(id::kShield, new CCbEquipmentShield, {395, 45, 190, 300}, members);
+  Place(id::kHead, new CCbEquipmentHead, {395, 70, 190, 300}, members);
+  Place(id::kClothes, new CCbEquipmentClothes, {395, 95, 190, 300}, members);
+  Place(id::kHand, new CCbEquipmentHand, {395, 120, 190, 300}, members);
+  Place(id::kPants, new CCbEquipmentPants, {395, 145, 190, 300}, members);
+  Place(id::kShoes, new CCbEquipmentShoes, {395, 170, 190, 300}, members);
+  Place(id::kAccessory, new CCbEquipmentAccesories, {395, 195, 190, 300}, members);
 
   // Appearance: each label sits 5 pixels lower than the editor beside it.
-  Place(new CGroupBox("见た目"), {390, 225, 200, 205});
-  Place(new CLabel("たいけい[横]"), {395, 250, 100, 25});
-  Place(new CLabel("たいけい[纵]"), {395, 275, 100, 25});
-  Place(new CLabel("かみがた"), {395, 300, 100, 25});
-  Place(new CLabel("かみのいろ"), {395, 325, 100, 25});
-  Place(new CLabel("かお"), {395, 350, 100, 25});
-  Place(new CLabel("はだのいろ"), {395, 375, 100, 25});
-  Place(new CLabel("めのいろ"), {395, 400, 100, 25});
-  Place(new CEbHumanBodyWidth, {485, 245, 100, 25}, members);
-  Place(new CEbHumanBodyHeight, {485, 270, 100, 25}, members);
-  Place(new CCbHumanTypeHearStyle, {485, 295, 100, 200}, members);
-  Place(new CCbHumanTypeHearColor, {485, 320, 100, 200}, members);
-  Place(new CCbHumanTypeFace, {485, 345, 100, 200}, members);
-  Place(new CCbHumanTypeSkin, {485, 370, 100, 200}, members);
-  Place(new CCbHumanTypeEye, {485, 395, 100, 200}, members);
+  Place(id::kAppearanceGroup, new CGroupBox("见た目"), {390, 225, 200, 205});
+  Place(id::kBodyWidthLabel, new CLabel("たいけい[横]"), {395, 250, 100, 25});
+  Place(id::kBodyHeightLabel, new CLabel("たいけい[纵]"), {395, 275, 100, 25});
+  Place(id::kHairStyleLabel, new CLabel("かみがた"), {395, 300, 100, 25});
+  Place(id::kHairColourLabel, new CLabel("かみのいろ"), {395, 325, 100, 25});
+  Place(id::kFaceLabel, new CLabel("かお"), {395, 350, 100, 25});
+  Place(id::kSkinLabel, new CLabel("はだのいろ"), {395, 375, 100, 25});
+  Place(id::kEyeLabel, new CLabel("めのいろ"), {395, 400, 100, 25});
+  Place(id::kBodyWidth, new CEbHumanBodyWidth, {485, 245, 100, 25}, members);
+  Place(id::kBodyHeight, new CEbHumanBodyHeight, {485, 270, 100, 25}, members);
+  Place(id::kHairStyle, new CCbHumanTypeHearStyle, {485, 295, 100, 200}, members);
+  Place(id::kHairColour, new CCbHumanTypeHearColor, {485, 320, 100, 200}, members);
+  Place(id::kFace, new CCbHumanTypeFace, {485, 345, 100, 200}, members);
+  Place(id::kSkin, new CCbHumanTypeSkin, {485, 370, 100, 200}, members);
+  Place(id::kEye, new CCbHumanTypeEye, {485, 395, 100, 200}, members);
 
   // Settings list, and the party values laid out from one area rectangle.
-  Place(new CLvStatus, {595, 0, 140, 310});
+  Place(id::kSettingsList, new CLvStatus, {595, 0, 140, 310});
   const CPlacement area{595, 310, 140, 200};
-  CLbInputStatus* values = Place(new CLbInputStatus(&doc_), {area.x, area.y, area.width, area.height - 50});
-  Place(new CEbInputStatus, {area.x, area.y + area.height - 50, area.width - 50, 25}, values);
-  Place(new CLabelInputStatus, {area.x + area.width - 50, area.y + area.height - 50, 50, 25}, values);
-  Place(new CBtnDecision("決定", values), {area.x, area.y + area.height - 25, area.width, 25});
+  CLbInputStatus* values = Place(id::kPartyValueList, new CLbInputStatus(&doc_), {area.x, area.y, area.width, area.height - 50});
+  Place(id::kPartyValueBox, new CEbInputStatus, {area.x, area.y + area.height - 50, area.width - 50, 25}, values);
+  Place(id::kPartyValueUnit, new CLabelInputStatus, {area.x + area.width - 50, area.y + area.height - 50, 50, 25}, values);
+  Place(id::kPartyValueDecide, new CBtnDecision("決定", values), {area.x, area.y + area.height - 25, area.width, 25});
 }

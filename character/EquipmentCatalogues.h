@@ -1,11 +1,13 @@
 // The eight equipment catalogues: the items each equipment selector offers, in list
-// order. Row 0 of every catalogue is the empty slot (id 65535, "そうびなし"); the game's
+// order. Row 0 of every catalogue is the empty slot (savemap::kNoItem, "そうびなし"); the game's
 // items follow in ascending id order. No id appears in two catalogues, and no catalogue
 // holds id 0. Only the low 16 bits of an id are ever stored.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "savedata/SaveMap.h"
 
 struct CEquipRecord {
   uint32_t id;
@@ -16,8 +18,6 @@ struct CEquipCatalogue {
   const CEquipRecord* records;
   size_t count;
 };
-
-constexpr uint32_t kNoEquipmentId = 65535;
 
 // Records per catalogue, row 0 included.
 constexpr size_t kWeaponRecordCount = 269;

@@ -106,6 +106,14 @@ size_t ChoiceRow(const CMemberValues& values, MemberPart part) {
   return ChoiceRow(const_cast<CMemberValues&>(values), part);
 }
 
+std::optional<uint32_t> ChoiceValue(const CMemberValues& values, MemberPart part) {
+  const CChoiceField* choice = ChoiceFieldOf(part);
+  if (choice == nullptr) return std::nullopt;
+  const size_t row = ChoiceRow(values, part);
+  if (row >= choice->table().size()) return std::nullopt;
+  return choice->table()[row].Value(values.female);
+}
+
 std::vector<CListedMember> ListMembers(const CSaveData& doc) {
   std::vector<CListedMember> members;
   for (uint32_t k = 0; k < savemap::kMemberCount; ++k) {

@@ -22,6 +22,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ const CChoiceField* ChoiceFieldOf(MemberPart part);
 // The row of a choice part in the values (the part must be one).
 size_t& ChoiceRow(CMemberValues& values, MemberPart part);
 size_t ChoiceRow(const CMemberValues& values, MemberPart part);
+// The row's value for the member's sex (values.female): the job id, item id or type value
+// that storing the part writes; nothing for a row the table lacks.
+std::optional<uint32_t> ChoiceValue(const CMemberValues& values, MemberPart part);
 
 // A listed member: its name as the list shows it and its entry.
 struct CListedMember {

@@ -14,6 +14,4 @@ add_executable(tovarune_core_tests ${CORE_TEST_SOURCES})
 target_link_libraries(tovarune_core_tests PRIVATE tovarune_core GTest::gtest_main)
 gtest_discover_tests(tovarune_core_tests TEST_PREFIX "core." DISCOVERY_TIMEOUT 60)
 
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/NativeExtras.cmake)
-  include(cmake/NativeExtras.cmake)
-endif()
+include(cmake/NativeExtras.cmake)

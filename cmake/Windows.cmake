@@ -36,6 +36,4 @@ target_link_libraries(tovarune_gui_tests PRIVATE tovarune_shell gtest)
 gtest_discover_tests(tovarune_gui_tests TEST_PREFIX "gui." DISCOVERY_MODE PRE_TEST
   DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 400)
 
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/WindowsExtras.cmake)
-  include(cmake/WindowsExtras.cmake)
-endif()
+include(cmake/WindowsExtras.cmake)

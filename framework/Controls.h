@@ -60,8 +60,6 @@ class CComboBox : public CCompBase {
   }
   int GetCurSel() const { return static_cast<int>(SendMessageA(hwnd_, CB_GETCURSEL, 0, 0)); }
   void SetCurSel(int index) const { SendMessageA(hwnd_, CB_SETCURSEL, index, 0); }
-  int GetCount() const { return static_cast<int>(SendMessageA(hwnd_, CB_GETCOUNT, 0, 0)); }
-  void ResetContent() const { SendMessageA(hwnd_, CB_RESETCONTENT, 0, 0); }
   void InitStorage(int items, size_t bytes) const { SendMessageA(hwnd_, CB_INITSTORAGE, items, bytes); }
 };
 
@@ -80,7 +78,6 @@ class CListBox : public CCompBase {
   void DeleteString(int index) const { SendMessageA(hwnd_, LB_DELETESTRING, index, 0); }
   int GetCurSel() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCURSEL, 0, 0)); }
   void SetCurSel(int index) const { SendMessageA(hwnd_, LB_SETCURSEL, index, 0); }
-  int GetCount() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCOUNT, 0, 0)); }
   void ResetContent() const { SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
 };
 
@@ -100,7 +97,6 @@ class CListView : public CCompBase {
     SendMessageA(hwnd_, LVM_SETCOLUMNORDERARRAY, count, reinterpret_cast<LPARAM>(order));
   }
   int InsertItem(int index, const char* text) const;
-  int GetItemCount() const { return static_cast<int>(SendMessageA(hwnd_, LVM_GETITEMCOUNT, 0, 0)); }
   HWND GetEditControl() const { return reinterpret_cast<HWND>(SendMessageA(hwnd_, LVM_GETEDITCONTROL, 0, 0)); }
   // State image 1 is an empty tick box, 2 a ticked one.
   UINT GetStateImage(int item) const {

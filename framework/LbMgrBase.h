@@ -29,7 +29,6 @@ class CLbMgrBase : public CListBox, public CCompMgrBase {
   // Appends a list item together with its entry, which keeps item i = entry i.
   void AppendEntry(const char* text, std::unique_ptr<CInfo> entry);
   CInfo* EntryAt(size_t index) const { return entries_[index].get(); }
-  size_t EntryCount() const { return entries_.size(); }
   CSaveData& Document() const { return *doc_; }
 
  private:

@@ -4,7 +4,7 @@
 
 const CEquipRecord kAccessoryCatalogue[kAccessoryRecordCount] = {
     // nothing equipped
-    {65535, "そうびなし"},
+    {savemap::kNoItem, "そうびなし"},
     // 18000-18035
     {18000, "ちからのゆびわ"},
     {18001, "いかりのタトゥー"},

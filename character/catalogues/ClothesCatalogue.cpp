@@ -4,7 +4,7 @@
 
 const CEquipRecord kClothesCatalogue[kClothesRecordCount] = {
     // nothing equipped
-    {65535, "そうびなし"},
+    {savemap::kNoItem, "そうびなし"},
     // 13000-13007
     {13000, "戦士のよろい"},
     {13001, "けんぽうぎ上"},

@@ -4,7 +4,7 @@
 
 const CEquipRecord kHandCatalogue[kHandRecordCount] = {
     // nothing equipped
-    {65535, "そうびなし"},
+    {savemap::kNoItem, "そうびなし"},
     // 15000-15005
     {15000, "戦士のグローブ"},
     {15001, "おしゃれなグローブ"},

@@ -4,7 +4,7 @@
 
 const CEquipRecord kHeadCatalogue[kHeadRecordCount] = {
     // nothing equipped
-    {65535, "そうびなし"},
+    {savemap::kNoItem, "そうびなし"},
     // 12170-12171
     {12170, "きせきのかぶと"},
     {12171, "しんぱんのかぶと"},

@@ -4,7 +4,7 @@
 
 const CEquipRecord kPantsCatalogue[kPantsRecordCount] = {
     // nothing equipped
-    {65535, "そうびなし"},
+    {savemap::kNoItem, "そうびなし"},
     // 16093-16095
     {16093, "レイドックのズボン"},
     {16094, "ステテコパンツ"},

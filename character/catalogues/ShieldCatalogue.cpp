@@ -4,7 +4,7 @@
 
 const CEquipRecord kShieldCatalogue[kShieldRecordCount] = {
     // nothing equipped
-    {65535, "そうびなし"},
+    {savemap::kNoItem, "そうびなし"},
     // 21000-21014
     {21000, "戦士の盾"},
     {21001, "こうらの盾"},

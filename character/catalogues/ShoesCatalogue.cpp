@@ -4,7 +4,7 @@
 
 const CEquipRecord kShoesCatalogue[kShoesRecordCount] = {
     // nothing equipped
-    {65535, "そうびなし"},
+    {savemap::kNoItem, "そうびなし"},
     // 17091-17096
     {17091, "グランバニアのくつ"},
     {17092, "レイドックブーツ"},

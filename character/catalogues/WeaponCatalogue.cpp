@@ -4,7 +4,7 @@
 
 const CEquipRecord kWeaponCatalogue[kWeaponRecordCount] = {
     // nothing equipped
-    {65535, "そうびなし"},
+    {savemap::kNoItem, "そうびなし"},
     // 19050-19055
     {19050, "くだものナイフ"},
     {19051, "ブロンズナイフ"},

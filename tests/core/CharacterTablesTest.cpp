@@ -275,7 +275,7 @@ TEST_P(Catalogue, BeginsWithTheEmptySlot) {
   const CatalogueCase& c = GetParam();
   ASSERT_EQ(c.catalogue.count, c.count);
   ASSERT_NE(c.catalogue.records, nullptr);
-  EXPECT_EQ(c.catalogue.records[0].id, kNoEquipmentId);
+  EXPECT_EQ(c.catalogue.records[0].id, savemap::kNoItem);
   EXPECT_EQ(c.catalogue.records[0].id, 65535u);
   EXPECT_STREQ(c.catalogue.records[0].name, "そうびなし");
 }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,11 @@ struct PlaceCase {
   bool female;
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  *os << "header " << c.header << (c.area == kOpenSuspend ? ", suspend data" : ", save data") << ", member "
+      << c.member << (c.female ? ", female" : ", male");
+}
+
 class ReadThenStore : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(ReadThenStore, WritesTheSameBytesForARecordInsideTheLimits) {
@@ -100,7 +106,9 @@ TEST_P(ReadThenStore, WritesTheSameBytesForARecordInsideTheLimits) {
   // What was read is what the editors show.
   EXPECT_EQ(NameText(values), "Ab\xE3\x83\xAD");
   EXPECT_EQ(values.job, (17 + c.member) % 13 + 1u);
-  EXPECT_EQ(values.equipment[0], 1u);                   // the first weapon, 19050
+  EXPECT_EQ(values.equipment[0], 1u);  // the first weapon, 19050
+  EXPECT_EQ(ChoiceValue(values, MemberPart::kWeapon), 19050u);
+  EXPECT_EQ(ChoiceValue(values, MemberPart::kHairStyle), c.female ? 46u : 53u);
   EXPECT_EQ(values.equipment[7], 0u);                   // nothing on
   EXPECT_EQ(values.appearance[3], c.female ? 3u : 8u);  // skin
   EXPECT_EQ(values.appearance[4], c.female ? 4u : 8u);  // eyes
@@ -113,6 +121,28 @@ INSTANTIATE_TEST_SUITE_P(Places, ReadThenStore,
                                            PlaceCase{154, kOpenSave, 5, true},
                                            PlaceCase{500, kOpenSuspend, 12, false},
                                            PlaceCase{0, kOpenSuspend, 3, true}));
+
+// Whatever a record holds, "決定" without an edit settles it in one go: a second read and
+// store of the same member changes nothing, and what was stored reads back as stored.
+TEST(StoreMember, ASecondDecideChangesNothingOnAnyRecord) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    CSaveData doc;
+    ASSERT_TRUE(doc.Adopt(fixture::SaveImage(seed % 3 == 0 ? 500 : 0, fixture::kSaveSize, seed),
+                          seed % 2 == 0 ? kOpenSuspend : kOpenSave));
+    const uint32_t base = savemap::MemberBase(seed % savemap::kMemberCount);
+    CStatus entry(base, (doc.ReadByte(base + kSkinEyes) & 1) != 0 ? 1 : 0);
+    const CMemberValues first = ReadMember(doc, entry);
+    StoreMember(doc, entry, first);
+    const auto once = fixture::Snapshot(doc);
+    const CMemberValues second = ReadMember(doc, entry);
+    StoreMember(doc, entry, second);
+    EXPECT_EQ(Changed(once, doc), std::vector<size_t>{});
+    EXPECT_EQ(second.status, ReadMember(doc, entry).status);
+    EXPECT_EQ(second.learned, first.learned);
+    EXPECT_EQ(second.name, first.name);
+  }
+}
 
 // One edit each, as a user makes it in an editor, and the bytes "決定" leaves.
 TEST(StoreMember, ClampsAndStoresNothingWhereTheEditorsDo) {

@@ -252,6 +252,7 @@ TEST_F(Layout, EveryControlIsCreatedInOrderWithItsClassTextPlaceStylesAndFont) {
     EXPECT_EQ(description.lfHeight, 8);
   }
   EXPECT_EQ(App().NextControlId(), 5060u);
+  EXPECT_EQ(App().MisnamedControls(), 0) << "a control got another identifier than the one it is named by";
 }
 
 TEST_F(Layout, ControlFontIsTheSystemFontWithHeightEight) {
