@@ -57,8 +57,7 @@ CFileSummary Summarise(const std::string& path, const ByteVector& bytes, CArea l
     }
     for (const CPartyFieldName& field : kPartyFieldNames) {
       const CInputInfoRecord& record = kInputInfoTable[field.row];
-      summary.party.push_back(
-          {field.name, field.row, doc.ReadValue(record.field.offset, record.field.width)});
+      summary.party.push_back({field.name, field.row, doc.ReadField(record.field)});
     }
   }
   return summary;

@@ -30,7 +30,7 @@ std::string StatusFieldName(size_t row) {
 // The bits of a choice's field, as stored.
 uint32_t StoredChoice(const CSaveData& doc, const CStatus& entry, MemberPart part) {
   const CChoiceField& choice = *ChoiceFieldOf(part);
-  return doc.ReadValue(entry.memberBase + choice.field.offset, choice.field.width) & choice.mask;
+  return doc.ReadField(choice.field, entry.memberBase) & choice.mask;
 }
 
 const CChoiceRow& ShownRow(const CMemberValues& shown, MemberPart part) {

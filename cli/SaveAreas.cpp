@@ -23,6 +23,6 @@ CSaveData OpenArea(const ByteVector& fileBytes, CArea area, const std::string& p
 
 bool AreaPresent(const CSaveData& doc) { return doc.ChecksumRangeFits(); }
 
-uint32_t StoredChecksum(const CSaveData& doc) { return doc.ReadValue(savemap::kChecksum, 4); }
+uint32_t StoredChecksum(const CSaveData& doc) { return doc.ReadField(savemap::field::kChecksum); }
 
 void CopyOpenAreaOnto(CSaveData& doc, CArea target) { doc.CopyArea(TableAreaOf(target)); }
