@@ -163,6 +163,20 @@ TEST(SafeWrite, AReplacedTargetKeepsItsPermissions) {
                 std::filesystem::perms::group_read);
 }
 
+TEST(SafeWrite, AFailedReplaceRemovesItsTemporaryFile) {
+  ScratchFolder folder;
+  const Bytes file = PartyImage();
+  const std::string in = SaveFile(folder, "in.sav", file);
+  std::filesystem::create_directory(folder / "taken.sav");  // rename cannot put a file there
+  const Result result = Cli({"set", in, "money=1", "-o", (folder / "taken.sav").string()});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("cannot write " + (folder / "taken.sav").string()), std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("it is left as it was"), std::string::npos) << result.err;
+  EXPECT_TRUE(ReadBytes(in) == file);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"in.sav", "taken.sav"}));
+}
+
 // Every way to fail: exit 2, one line on stderr naming the problem, every file as it was
 // and nothing new in the folder.
 TEST(BadInput, WritesNothingAndSaysWhyInOneLine) {
