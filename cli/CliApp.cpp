@@ -1,0 +1,179 @@
+#include "cli/CliApp.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "cli/CliError.h"
+#include "cli/MemberFields.h"
+#include "cli/MemberNames.h"
+#include "cli/PartyFields.h"
+#include "cli/Subcommands.h"
+
+namespace {
+
+constexpr char kProgram[] = "tovarune-cli";
+
+CArea ParseArea(const std::string& text) {
+  for (const CAreaName& name : kAreaNames)
+    if (text == name.name) return name.area;
+  throw CCliError("unknown area '" + text + "' (save or suspend)");
+}
+
+std::vector<CArea> ParseAreas(const std::string& text) {
+  if (text == "both") return {CArea::Save, CArea::Suspend};
+  for (const CAreaName& name : kAreaNames)
+    if (text == name.name) return {name.area};
+  throw CCliError("unknown area '" + text + "' (save, suspend or both)");
+}
+
+// The arguments of every subcommand, filled in by the parser.
+struct CArguments {
+  std::string file;
+  std::vector<std::string> files;
+  std::string area = "save";
+  std::string output;
+  bool inPlace = false;
+  bool json = false;
+  bool list = false;
+  std::vector<std::string> rest;  // assignments or commands
+  std::string to;
+  int member = 0;
+  std::string memberJson;
+
+  CWriteOptions Write() const { return {file, output, inPlace}; }
+};
+
+void AddAreaOption(CLI::App& command, CArguments& args, const char* help) {
+  command.add_option("--area", args.area, help);
+}
+
+void AddWriteOptions(CLI::App& command, CArguments& args) {
+  command.add_option("-o,--output", args.output, "write the result to OUT (FILE stays as it is)");
+  command.add_flag("--in-place", args.inPlace, "replace FILE, keeping a copy FILE.bak unless one exists");
+}
+
+const char kAreaHelp[] = "save (the default) or suspend: the area the open menu opens";
+
+std::string Joined(const char* const* names, size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += (i == 0 ? "" : " ") + std::string(names[i]);
+  return text;
+}
+
+std::string SetFieldHelp() {
+  std::string help = "Fields:\n ";
+  for (const CPartyFieldName& field : kPartyFieldNames) help += std::string(" ") + field.name;
+  help += "  (party values)\n" + MemberFieldHelp();
+  help += "JOB: " + Joined(kJobNames, std::size(kJobNames)) + " (or the job's name or id)\n";
+  help += "LINE: " + Joined(kSkillLineNames, std::size(kSkillLineNames)) + " (or the line's label)\n";
+  const char* slots[kEquipmentSlotCount];
+  for (size_t i = 0; i < kEquipmentSlotCount; ++i) slots[i] = kSlotNames[i].name;
+  help += "SLOT: " + Joined(slots, kEquipmentSlotCount) + "\n";
+  help += "Numbers are read as the window reads typed numbers and kept within the field's limits.\n";
+  return help;
+}
+
+// One line for stderr: CLI11's messages may span lines.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+int RunCli(int argc, char** argv) {
+  CLI::App app{"Edits saves of the game whose save data begins with \"DRAGON QUEST IX\", as Tovarune does.",
+               kProgram};
+  app.require_subcommand(1);
+  // One syntax everywhere: on Windows a path such as /saves/a.sav is a path, not an option.
+  app.allow_windows_style_options(false);
+  CArguments args;
+
+  CLI::App* info = app.add_subcommand("info", "size, header, checksums, members and party values of FILE");
+  info->add_option("FILE", args.file, "save file")->required();
+  AddAreaOption(*info, args, kAreaHelp);
+  info->add_flag("--json", args.json, "JSON for scripts");
+
+  CLI::App* check =
+      app.add_subcommand("check", "whether each area's stored checksum is right (exit 0, 1 wrong, 2 error)");
+  check->add_option("FILE", args.files, "save files")->required();
+
+  CLI::App* fix = app.add_subcommand("fix", "store the right checksum");
+  fix->add_option("FILE", args.file, "save file")->required();
+  fix->add_option("--area", args.area, "save (the default), suspend or both");
+  AddWriteOptions(*fix, args);
+
+  CLI::App* set = app.add_subcommand("set", "store values as the window's editors store typed values");
+  set->add_option("FILE", args.file, "save file")->required();
+  set->add_option("ASSIGNMENT", args.rest, "FIELD=VALUE, for example money=9999999")->required();
+  AddAreaOption(*set, args, kAreaHelp);
+  AddWriteOptions(*set, args);
+  set->footer(SetFieldHelp());
+
+  CLI::App* run =
+      app.add_subcommand("run", "run settings commands in table order, as a save with them ticked");
+  run->add_option("FILE", args.file, "save file");
+  run->add_option("COMMAND", args.rest, "a command's name or label (see --list)");
+  run->add_flag("--list", args.list, "list the forty commands");
+  AddAreaOption(*run, args, kAreaHelp);
+  AddWriteOptions(*run, args);
+
+  CLI::App* copy =
+      app.add_subcommand("copy-area", "copy the other area (all 32768 bytes) onto the one named");
+  copy->add_option("FILE", args.file, "save file")->required();
+  copy->add_option("--to", args.to, "save or suspend: the area that is overwritten")->required();
+  AddWriteOptions(*copy, args);
+
+  CLI::App* member = app.add_subcommand("member", "every field of member N as the character panel shows it");
+  member->add_option("FILE", args.file, "save file")->required();
+  member->add_option("N", args.member, "member number, 1 for the top of the list")->required();
+  AddAreaOption(*member, args, kAreaHelp);
+  member->add_flag("--json", args.json, "JSON for scripts (the same as export)");
+
+  CLI::App* exporter = app.add_subcommand("export", "member N as JSON, for import into another save");
+  exporter->add_option("FILE", args.file, "save file")->required();
+  exporter->add_option("--member", args.member, "member number, 1 for the top of the list")->required();
+  AddAreaOption(*exporter, args, kAreaHelp);
+
+  CLI::App* importer = app.add_subcommand(
+      "import", "store an exported member into member M, as \"決定\" with its values shown");
+  importer->add_option("FILE", args.file, "save file")->required();
+  importer->add_option("--member", args.member, "member number, 1 for the top of the list")->required();
+  importer->add_option("MEMBER_JSON", args.memberJson, "a file written by export")->required();
+  AddAreaOption(*importer, args, kAreaHelp);
+  AddWriteOptions(*importer, args);
+
+  try {
+    app.parse(argc, argv);
+    if (info->parsed()) return RunInfo(args.file, ParseArea(args.area), args.json);
+    if (check->parsed()) return RunCheck(args.files);
+    if (fix->parsed()) return RunFix(args.Write(), ParseAreas(args.area));
+    if (set->parsed()) return RunSet(args.Write(), ParseArea(args.area), args.rest);
+    if (run->parsed()) {
+      if (args.list) return ListCommands();
+      if (args.file.empty() || args.rest.empty()) throw CCliError("run needs FILE and at least one COMMAND");
+      return RunCommands(args.Write(), ParseArea(args.area), args.rest);
+    }
+    if (copy->parsed()) return RunCopyArea(args.Write(), ParseArea(args.to));
+    if (member->parsed()) return RunMember(args.file, ParseArea(args.area), args.member, args.json);
+    if (exporter->parsed()) return RunMember(args.file, ParseArea(args.area), args.member, true);
+    if (importer->parsed())
+      return RunImport(args.Write(), ParseArea(args.area), args.member, args.memberJson);
+    return 2;
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error);  // --help
+    std::fprintf(stderr, "%s: %s (see --help)\n", kProgram, OneLine(error.what()).c_str());
+    return 2;
+  } catch (const CCliError& error) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, OneLine(error.what()).c_str());
+    return 2;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, OneLine(error.what()).c_str());
+    return 2;
+  }
+}

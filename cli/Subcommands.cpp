@@ -1,0 +1,140 @@
+#include "cli/Subcommands.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "bulk/CommandTable.h"
+#include "cli/Assignments.h"
+#include "cli/CliError.h"
+#include "cli/CommandNames.h"
+#include "cli/FileSummary.h"
+#include "cli/MemberDocument.h"
+#include "cli/MemberRoster.h"
+#include "cli/TextTable.h"
+#include "cli/WriteTarget.h"
+
+namespace {
+
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+ByteVector BytesOf(const CSaveData& doc) { return ByteVector(doc.Bytes(), doc.Bytes() + doc.FileSize()); }
+
+// A file cut short before the end of the area's checksummed range is no save to edit: its
+// checksum could not be stored, and the game would refuse the result.
+void RequireWholeArea(const CSaveData& doc, CArea area, const std::string& path) {
+  if (AreaPresent(doc)) return;
+  throw CCliError(path + " is truncated: it holds no complete " + NameOf(area).name + " area (" +
+                  std::to_string(doc.FileSize()) + " bytes); nothing written");
+}
+
+// The road of every edit: the whole file read first, the area opened as the open menu
+// opens it, the edit, the checksum stored as the save command stores it, the result
+// written safely. Any failure before the write leaves every file as it was.
+void EditFile(const CWriteOptions& write, CArea area, const std::function<void(CSaveData&)>& edit) {
+  const CWriteTarget target = CWriteTarget::Choose(write.file, write.output, write.inPlace);
+  const ByteVector original = ReadWholeFile(write.file);
+  CSaveData doc = OpenArea(original, area, write.file);
+  RequireWholeArea(doc, area, write.file);
+  edit(doc);
+  doc.StoreChecksum();
+  target.Write(original, BytesOf(doc));
+}
+
+}  // namespace
+
+int RunInfo(const std::string& file, CArea area, bool json) {
+  const CFileSummary summary = Summarise(file, ReadWholeFile(file), area);
+  Print(json ? InfoJson(summary) : InfoText(summary));
+  return 0;
+}
+
+int RunCheck(const std::vector<std::string>& files) {
+  int status = 0;
+  for (const std::string& file : files) {
+    try {
+      const CFileSummary summary = Summarise(file, ReadWholeFile(file), CArea::Save);
+      for (const CAreaChecksum& area : summary.areas)
+        if (!area.present)
+          throw CCliError(file + " is truncated: it holds no complete " + NameOf(area.area).name + " area (" +
+                          std::to_string(summary.size) + " bytes)");
+      Print(CheckLine(summary));
+      if (!summary.ChecksumsAgree() && status == 0) status = 1;
+    } catch (const CCliError& error) {
+      // One unreadable file does not hide the verdict on the others.
+      std::fflush(stdout);
+      std::fprintf(stderr, "tovarune-cli: %s\n", error.what());
+      status = 2;
+    }
+  }
+  return status;
+}
+
+int RunFix(const CWriteOptions& write, const std::vector<CArea>& areas) {
+  const CWriteTarget target = CWriteTarget::Choose(write.file, write.output, write.inPlace);
+  const ByteVector original = ReadWholeFile(write.file);
+  ByteVector bytes = original;
+  for (CArea area : areas) {
+    CSaveData doc = OpenArea(bytes, area, write.file);
+    RequireWholeArea(doc, area, write.file);
+    doc.StoreChecksum();
+    bytes = BytesOf(doc);
+  }
+  target.Write(original, bytes);
+  return 0;
+}
+
+int RunSet(const CWriteOptions& write, CArea area, const std::vector<std::string>& assignments) {
+  EditFile(write, area, [&](CSaveData& doc) {
+    CEditPlan plan;
+    for (const std::string& assignment : assignments) plan.Add(assignment, doc);
+    plan.ApplyTo(doc);
+  });
+  return 0;
+}
+
+int RunCommands(const CWriteOptions& write, CArea area, const std::vector<std::string>& commands) {
+  bool ticked[kSettingCommandCount] = {};
+  for (const std::string& command : commands) {
+    const int index = FindSettingCommand(command);
+    if (index < 0) throw CCliError("unknown command '" + command + "' (run --list shows them)");
+    ticked[index] = true;
+  }
+  // As a save with these rows ticked: the rows in table order, whatever order they were given in.
+  EditFile(write, area, [&](CSaveData& doc) { RunTickedCommands(doc, ticked); });
+  return 0;
+}
+
+int ListCommands() {
+  CTextTable table({{"#", CTextTable::Align::Right}, {"Name"}, {"Label"}});
+  for (size_t i = 0; i < kSettingCommandCount; ++i)
+    table.AddRow({std::to_string(i + 1), kSettingCommandNames[i], kSettingCommands[i].label});
+  Print(table.Render());
+  return 0;
+}
+
+int RunCopyArea(const CWriteOptions& write, CArea target) {
+  // The menu copies the open area onto the other one: open the source, copy onto target.
+  EditFile(write, OtherArea(target), [&](CSaveData& doc) {
+    RequireWholeArea(OpenArea(BytesOf(doc), target, write.file), target, write.file);
+    CopyOpenAreaOnto(doc, target);
+  });
+  return 0;
+}
+
+int RunMember(const std::string& file, CArea area, int number, bool json) {
+  const CSaveData doc = OpenArea(ReadWholeFile(file), area, file);
+  const CListedMember listed = MemberNumbered(doc, number);
+  const CMemberValues shown = ReadMember(doc, listed.entry);
+  Print(json ? MemberJson(doc, listed.entry, shown) : MemberText(doc, listed.entry, shown));
+  return 0;
+}
+
+int RunImport(const CWriteOptions& write, CArea area, int number, const std::string& memberJson) {
+  const ByteVector document = ReadWholeFile(memberJson);
+  const CMemberValues values = MemberFromJson(std::string(document.begin(), document.end()), memberJson);
+  EditFile(write, area, [&](CSaveData& doc) {
+    CListedMember listed = MemberNumbered(doc, number);
+    StoreMember(doc, listed.entry, values);
+  });
+  return 0;
+}

@@ -1,0 +1,30 @@
+// The subcommands, each one function over its parsed arguments. They print their report
+// to stdout and return the exit status; a failure throws CCliError (status 2).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/SaveAreas.h"
+
+// The arguments every writing subcommand shares.
+struct CWriteOptions {
+  std::string file;
+  std::string output;  // -o OUT
+  bool inPlace = false;
+};
+
+int RunInfo(const std::string& file, CArea area, bool json);
+// 0 when every checksum agrees, 1 when one disagrees, 2 when a file cannot be checked.
+int RunCheck(const std::vector<std::string>& files);
+// "both" stores the checksum of every area the file holds.
+int RunFix(const CWriteOptions& write, const std::vector<CArea>& areas);
+int RunSet(const CWriteOptions& write, CArea area, const std::vector<std::string>& assignments);
+int RunCommands(const CWriteOptions& write, CArea area, const std::vector<std::string>& commands);
+int ListCommands();
+int RunCopyArea(const CWriteOptions& write, CArea target);
+// Member number (from 1) as the character panel shows it; export is the JSON of it.
+int RunMember(const std::string& file, CArea area, int number, bool json);
+// Stores the member of the JSON document into member number of the file, as "決定" with
+// those values shown.
+int RunImport(const CWriteOptions& write, CArea area, int number, const std::string& memberJson);
