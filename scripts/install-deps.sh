@@ -7,7 +7,8 @@ need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 for pkg in cmake g++ make libgtest-dev googletest libbenchmark-dev \
-           g++-mingw-w64-i686 xvfb fonts-noto-cjk imagemagick clang libclang-rt-14-dev; do
+           g++-mingw-w64-i686 xvfb fonts-noto-cjk imagemagick clang libclang-rt-14-dev \
+           locales; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 # 32-bit Wine runs the i686 program; wine64 alone cannot load its kernel32.
