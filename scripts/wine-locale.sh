@@ -9,11 +9,12 @@
 # English. So the locales are made here from the `locales` package's sources, into a
 # folder of the build that LOCPATH points glibc at; nothing of the system is changed.
 
+# Found when this file is sourced: a relative path would not hold after a cd.
+WINE_LOCALE_FOLDER=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/locale
+
 wine_locale() {
   local lang=${1:-ja_JP.UTF-8}
-  local top
-  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-  local folder=$top/build/locale
+  local folder=$WINE_LOCALE_FOLDER
   local name
   for name in ja_JP en_US; do
     [ -e "$folder/$name.UTF-8/LC_CTYPE" ] && continue
