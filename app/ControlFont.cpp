@@ -60,24 +60,43 @@ int CALLBACK CollectFace(const LOGFONTA* font, const TEXTMETRICA* /*metrics*/, D
   return 1;
 }
 
-// The faces with Japanese glyphs that this system has: the preferred ones first, in their
-// order, then the others in the order the enumerator gives them.
-std::vector<std::string> JapaneseFaces(HDC dc) {
+// The faces with Japanese glyphs that the enumerator lists under this name, or under any
+// name when none is given.
+std::vector<std::string> ListedJapaneseFaces(HDC dc, const char* name) {
   LOGFONTA query{};
   query.lfCharSet = SHIFTJIS_CHARSET;
+  if (name != nullptr) std::strncpy(query.lfFaceName, name, LF_FACESIZE - 1);
   std::vector<std::string> listed;
   EnumFontFamiliesExA(dc, &query, CollectFace, reinterpret_cast<LPARAM>(&listed), 0);
+  return listed;
+}
 
-  std::vector<std::string> faces;
-  auto take = [&faces](const std::string& face) {
-    for (const std::string& known : faces)
-      if (known == face) return;
-    faces.push_back(face);
-  };
+bool IsPreferred(const std::string& face) {
   for (const char* preferred : kPreferredFaces)
-    for (const std::string& face : listed)
-      if (face == preferred) take(face);
-  for (const std::string& face : listed) take(face);
+    if (face == preferred) return true;
+  return false;
+}
+
+// The faces with Japanese glyphs that this system has: the preferred ones in their order,
+// or the others in the order the enumerator gives them. Asking for the preferred faces one
+// by one costs a few milliseconds under Wine, listing every face some forty, so the others
+// are listed only when no preferred face draws every text.
+std::vector<std::string> JapaneseFaces(HDC dc, bool preferred) {
+  std::vector<std::string> faces;
+  if (preferred) {
+    for (const char* name : kPreferredFaces)
+      for (const std::string& face : ListedJapaneseFaces(dc, name))
+        if (face == name) {
+          faces.push_back(face);
+          break;
+        }
+    return faces;
+  }
+  for (const std::string& face : ListedJapaneseFaces(dc, nullptr)) {
+    bool known = IsPreferred(face);
+    for (const std::string& taken : faces) known = known || taken == face;
+    if (!known) faces.push_back(face);
+  }
   return faces;
 }
 
@@ -94,20 +113,22 @@ HFONT MakeControlFont() {
   // lacks the fewest glyphs (normally none) takes its place.
   CScreenDc screen;
   int missing = MissingGlyphs(screen.Get(), font);
-  if (missing == 0) return font;
-  for (const std::string& face : JapaneseFaces(screen.Get())) {
-    LOGFONTA candidate = description;
-    candidate.lfCharSet = SHIFTJIS_CHARSET;
-    std::strncpy(candidate.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    HFONT other = CreateFontIndirectA(&candidate);
-    const int otherMissing = MissingGlyphs(screen.Get(), other);
-    if (otherMissing < missing) {
-      DeleteObject(font);
-      font = other;
-      missing = otherMissing;
-      if (missing == 0) break;
-    } else {
-      DeleteObject(other);
+  for (bool preferred : {true, false}) {
+    if (missing == 0) break;
+    for (const std::string& face : JapaneseFaces(screen.Get(), preferred)) {
+      LOGFONTA candidate = description;
+      candidate.lfCharSet = SHIFTJIS_CHARSET;
+      std::strncpy(candidate.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+      HFONT other = CreateFontIndirectA(&candidate);
+      const int otherMissing = MissingGlyphs(screen.Get(), other);
+      if (otherMissing < missing) {
+        DeleteObject(font);
+        font = other;
+        missing = otherMissing;
+        if (missing == 0) break;
+      } else {
+        DeleteObject(other);
+      }
     }
   }
   return font;
