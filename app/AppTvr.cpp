@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/BuildInfo.h"
+#include "app/ControlFont.h"
 
 CAppTvr::CAppTvr() : menu_(&doc_) {}
 
@@ -22,12 +23,7 @@ LRESULT CAppTvr::OnCreate(CREATESTRUCTA* /*creation*/) {
   return 0;
 }
 
-void CAppTvr::CreateControlFont() {
-  LOGFONTA description{};
-  GetObjectA(GetStockObject(SYSTEM_FONT), sizeof description, &description);
-  description.lfHeight = 8;
-  font_ = CreateFontIndirectA(&description);
-}
+void CAppTvr::CreateControlFont() { font_ = MakeControlFont(); }
 
 void CAppTvr::OnCommand(WPARAM wParam, LPARAM /*lParam*/) {
   const unsigned id = LOWORD(wParam);

@@ -12,4 +12,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 # The backup folder goes beside the program, so run it from where it was built.
 cd "$(dirname "$exe")"
-LANG=ja_JP.UTF-8 WINEDEBUG=-all exec wine "$exe"
+# shellcheck source=wine-locale.sh
+. "$top/scripts/wine-locale.sh"
+wine_locale ja_JP.UTF-8
+WINEDEBUG=-all exec wine "$exe"

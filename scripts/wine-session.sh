@@ -1,7 +1,12 @@
 # Sourced by the scripts that run Windows programs here: starts a virtual display and a
 # fresh Wine prefix, and stops both again. Nothing of a previous run is reused.
-#   wine_session_start   exports DISPLAY, WINEPREFIX, LANG, WINEDEBUG
+#   wine_session_start   exports DISPLAY, WINEPREFIX, WINEDEBUG, and LANG with the locale
+#                        folder of wine-locale.sh: TOVARUNE_WINE_LANG, else ja_JP.UTF-8,
+#                        the run command's
 #   wine_session_stop    stops the Wine server and the display it started
+
+# shellcheck source=wine-locale.sh
+. "$(dirname "${BASH_SOURCE[0]}")/wine-locale.sh"
 
 wine_session_start() {
   local display=""
@@ -16,7 +21,7 @@ wine_session_start() {
   export DISPLAY=":$display"
   export WINEPREFIX="$WINE_SESSION_DIR/prefix"
   export WINEDEBUG=-all
-  export LANG=ja_JP.UTF-8
+  wine_locale "${TOVARUNE_WINE_LANG:-ja_JP.UTF-8}"
   export WINEDLLOVERRIDES="mscoree=;mshtml="
   wineboot -i >"$WINE_SESSION_DIR/wineboot.log" 2>&1
   # Without a window manager, every closed dialog would stall its thread for seconds.

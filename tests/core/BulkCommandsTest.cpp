@@ -287,6 +287,8 @@ std::vector<FileCase> FileCases() {
   std::vector<FileCase> cases;
   for (uint32_t header : {0u, 154u, 500u})
     for (SaveArea area : {kOpenSave, kOpenSuspend}) cases.push_back({header, area, fixture::kSaveSize});
+  // An emulator's save: the game data, then a trailer of its own that no command may touch.
+  for (SaveArea area : {kOpenSave, kOpenSuspend}) cases.push_back({0, area, fixture::kSaveSize + 122});
   const uint32_t cuts[] = {7665,  7700,  7966,  7969,  8050,  8119,  8700,  9800,  10137, 10500,
                            11100, 11450, 11452, 11453, 11790, 12200, 12240, 12241, 12250, 12269,
                            12270, 13785, 14000, 15012, 15017, 15500, 15962, 16000, 16021, 16026,
@@ -313,7 +315,7 @@ TEST_P(EachCommand, WritesExactlyItsBytesAndNothingElse) {
     ASSERT_TRUE(doc.IsLoaded());
     Expected e(doc);
     c.expect(e);
-    if (f.size == fixture::kSaveSize) {
+    if (f.size >= fixture::kSaveSize) {
       EXPECT_NE(e.bytes, fixture::Snapshot(doc)) << "the command has nothing to change";
     }
     RunRows(doc, {row});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -247,6 +248,34 @@ TEST(CopyArea, FromAnAreaCutShortWritesZerosForTheMissingBytes) {
   for (uint32_t i = 0; i < 7231; ++i) ASSERT_EQ(after[i], bytes[32768 + i]) << i;
   for (uint32_t i = 7231; i < 32768; ++i) ASSERT_EQ(after[i], 0) << i;
   EXPECT_TRUE(std::equal(bytes.begin() + 32768, bytes.end(), after.begin() + 32768));
+}
+
+// An emulator keeps the 64 KiB of game data as a raw file and may append a block of its
+// own: the magic stands at 0, both areas lie inside, and nothing of the document's own
+// ever writes past them.
+TEST(Trailer, GameDataAtTheStartAndTheTrailerNeverWritten) {
+  constexpr uint32_t kTrailer = 122;
+  for (SaveArea area : {kOpenSave, kOpenSuspend}) {
+    SCOPED_TRACE(area == kOpenSave ? "save data open" : "suspend data open");
+    CSaveData doc;
+    ASSERT_TRUE(doc.Adopt(fixture::SaveImage(0, fixture::kSaveSize + kTrailer), area));
+    EXPECT_EQ(doc.HeaderOffset(), 0);
+    EXPECT_EQ(doc.FileSize(), fixture::kSaveSize + kTrailer);
+    const auto before = fixture::Snapshot(doc);
+    // The suspend area's last byte is no longer the file's last, so it takes a write.
+    doc.WriteByte(32767, 0x5A);
+    EXPECT_EQ(doc.Bytes()[doc.AreaBase() + 32767], 0x5A);
+    doc.WriteValue(32764, 4, 0x01020304);
+    doc.CopyArea(area == kOpenSave ? SaveArea::kSuspend : SaveArea::kSave1);
+    doc.StoreChecksum();
+    EXPECT_EQ(doc.ReadValue(132, 4), doc.ComputeChecksum());
+    const auto after = fixture::Snapshot(doc);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_TRUE(
+        std::equal(after.begin() + fixture::kSaveSize, after.end(), before.begin() + fixture::kSaveSize));
+    // The copy reached the other area's last byte, which lies inside the file now.
+    EXPECT_EQ(after[32767], after[65535]);
+  }
 }
 
 TEST(AreaTable, OnlySaveDataAndSuspendDataExist) {

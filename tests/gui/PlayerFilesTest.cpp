@@ -1,0 +1,107 @@
+// Files as players keep them, through the real dialogs: a save in a folder and under a
+// name written in Japanese, and an emulator's raw save with a trailer behind the game data.
+#include <windows.h>
+// commctrl.h needs windows.h before it.
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/ControlInput.h"
+#include "support/MemberPanel.h"
+
+namespace gui {
+namespace {
+
+constexpr unsigned kCopyToSuspend = 5012;
+constexpr uint32_t kMoney = 11448;
+
+class PlayerFiles : public MemberPanelTest {
+ protected:
+  // A save of one member whose status values lie inside their limits.
+  static std::vector<unsigned char> OneMember(uint32_t size) {
+    auto bytes = SaveImage(0, size, 11);
+    PutMember(bytes, 0, "Hero", false);
+    KeepMemberInRange(bytes, 0);
+    EndMembers(bytes, 1);
+    StoreAreaChecksum(bytes, 0);
+    return bytes;
+  }
+  // The member made strongest and the money set, each through its own "決定".
+  void EditMemberAndMoney() {
+    SelectMember(0);
+    Click(ids::kStrongest);
+    Decide();
+    SelectListItem(ids::kPartyValueList, 0);
+    TypeText(Control(ids::kPartyValueBox), "4321");
+    Click(ids::kPartyValueDecide);
+    ASSERT_EQ(App().Document().ReadValue(kMoney, 4), 4321u);
+  }
+};
+
+TEST_F(PlayerFiles, JapaneseFolderAndFileNamesOpenSaveAndBackUp) {
+  const std::string folder = TempPath("日本語");
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  const auto bytes = OneMember(65536);
+  const std::string path = folder + "\\冒険の書.sav";
+  WriteFileBytes(path, bytes);
+  ASSERT_EQ(ReadFileBytes(path), bytes);
+
+  OpenMembers(bytes, 1, 5000, "日本語\\冒険の書.sav");
+  ASSERT_FALSE(responder.Seen().empty());
+  EXPECT_EQ(responder.Last().text, "成功");
+  EXPECT_EQ(std::string(App().Document().Path()), folder + "\\冒険の書");
+  // The backup beside the program carries the file's own name.
+  EXPECT_EQ(ReadFileBytes(ProgramFolder() + "\\backup\\冒険の書.sav"), bytes);
+
+  EditMemberAndMoney();
+  const std::string out = folder + "\\二冊目の書.sav";
+  SaveAs(out);
+  const auto saved = ReadFileBytes(out);
+  EXPECT_EQ(saved, DocumentBytes());
+  ASSERT_EQ(saved.size(), bytes.size());
+  EXPECT_EQ(ReadLe(saved, kMoney, 4), 4321u);
+  auto checked = saved;
+  StoreAreaChecksum(checked, 0);
+  EXPECT_EQ(checked, saved) << "the checksum stored is the area's";
+  EXPECT_NE(saved, bytes);
+  // The opened file itself is not written.
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+}
+
+TEST_F(PlayerFiles, EmulatorSaveWithATrailerKeepsEveryTrailingByte) {
+  constexpr uint32_t kGameData = 65536;
+  auto bytes = OneMember(kGameData + 122);
+  // A trailer of the emulator's own: text, zeros and high bytes.
+  const std::string tag = "|<--Trailer-->|";
+  std::copy(tag.begin(), tag.end(), bytes.begin() + kGameData);
+  std::fill(bytes.begin() + kGameData + 40, bytes.begin() + kGameData + 60, 0);
+  std::fill(bytes.end() - 10, bytes.end(), 0xFF);
+  OpenMembers(bytes, 1, 5000, "emulator.dsv");
+  EXPECT_EQ(App().Document().HeaderOffset(), 0);
+
+  EditMemberAndMoney();
+  // Every command ticked, so each fill and clear routine runs on the save.
+  HWND commands = Control(ids::kSettingsList);
+  const int rows = static_cast<int>(SendMessageA(commands, LVM_GETITEMCOUNT, 0, 0));
+  ASSERT_GT(rows, 0);
+  for (int row = 0; row < rows; ++row) ClickTickBox(commands, row);
+  responder.Press(IDOK);
+  Menu(kCopyToSuspend);
+
+  const std::string out = TempPath("emulator-edited.dsv");
+  SaveAs(out);
+  const auto saved = ReadFileBytes(out);
+  ASSERT_EQ(saved.size(), bytes.size());
+  EXPECT_TRUE(std::equal(saved.begin() + kGameData, saved.end(), bytes.begin() + kGameData));
+  EXPECT_EQ(saved, DocumentBytes());
+  EXPECT_NE(saved, bytes);
+  auto checked = saved;
+  StoreAreaChecksum(checked, 0);
+  EXPECT_EQ(checked, saved) << "the checksum stored is the area's";
+}
+
+}  // namespace
+}  // namespace gui
