@@ -36,16 +36,18 @@ target_link_libraries(tovarune_gui_tests PRIVATE tovarune_shell gtest)
 gtest_discover_tests(tovarune_gui_tests TEST_PREFIX "gui." DISCOVERY_MODE PRE_TEST
   DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 400)
 
-# The control font under the other locales a player's machine may have (the tests above
-# run under the Japanese one of the run command): each run in a Wine session of its own,
-# with its prefix made under that locale. A filter that matched no test would pass, so
-# that fails too.
+# The control font, and the fonts the system draws the menu bar and message boxes with,
+# under the other locales a player's machine may have (the tests above run under the
+# Japanese one of the run command): each run in a Wine session of its own, with its prefix
+# made under that locale. A filter that matched no test would pass, so that fails too.
 foreach(locale en_US.UTF-8 C.UTF-8)
-  add_test(NAME gui.${locale}.ControlFont
-    COMMAND env TOVARUNE_WINE_LANG=${locale} TOVARUNE_WINE_SESSION= ${CMAKE_CROSSCOMPILING_EMULATOR}
-      $<TARGET_FILE:tovarune_gui_tests> --gtest_filter=ControlFont.*)
-  set_tests_properties(gui.${locale}.ControlFont PROPERTIES TIMEOUT 300
-    FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+  foreach(suite ControlFont SystemFont)
+    add_test(NAME gui.${locale}.${suite}
+      COMMAND env TOVARUNE_WINE_LANG=${locale} TOVARUNE_WINE_SESSION= ${CMAKE_CROSSCOMPILING_EMULATOR}
+        $<TARGET_FILE:tovarune_gui_tests> --gtest_filter=${suite}.*)
+    set_tests_properties(gui.${locale}.${suite} PROPERTIES TIMEOUT 300
+      FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+  endforeach()
 endforeach()
 
 include(cmake/WindowsExtras.cmake)

@@ -3,6 +3,8 @@
 #   wine_session_start   exports DISPLAY, WINEPREFIX, WINEDEBUG, and LANG with the locale
 #                        folder of wine-locale.sh: TOVARUNE_WINE_LANG, else ja_JP.UTF-8,
 #                        the run command's
+#                        and links the Japanese face to the face Wine draws its menus and
+#                        message boxes with (wine_font_links)
 #   wine_session_stop    stops the Wine server and the display it started
 
 # shellcheck source=wine-locale.sh
@@ -26,8 +28,36 @@ wine_session_start() {
   wineboot -i >"$WINE_SESSION_DIR/wineboot.log" 2>&1
   # Without a window manager, every closed dialog would stall its thread for seconds.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  wine_font_links
   wineserver -w
   export TOVARUNE_WINE_SESSION=1
+}
+
+# A Windows set to a Western language draws the Japanese of menus and message boxes, which
+# the system draws with its own UI face, through font linking: the FontLink\SystemLink key
+# names, for each UI face, the faces to take the characters it lacks from. Wine keeps that
+# key too, but it writes the links of its own UI faces (Tahoma, Microsoft Sans Serif) anew
+# whenever a program's code page differs from the last one's, as Tovarune's UTF-8 one does,
+# and without Tahoma installed it draws them with the sans-serif face it falls back to. So
+# the links go on that face and on its bold one (the title bars'): the first of Wine's own
+# fallbacks that fontconfig has, else fontconfig's sans-serif face (DejaVu Sans on Debian).
+# Under a Japanese locale Wine asks for a Japanese face anyway and the links are not used.
+wine_font_links() {
+  local japanese fallback="" name
+  japanese=$(fc-list -f '%{file}\n' 'Noto Sans CJK JP:style=Regular' | head -n 1)
+  if [ -z "$japanese" ]; then
+    echo "no Noto Sans CJK JP to link (is fonts-noto-cjk installed?)" >&2
+    return 0
+  fi
+  for name in "Arial" "Liberation Sans" "Bitstream Vera Sans"; do
+    if fc-list -q "$name"; then fallback=$name; break; fi
+  done
+  [ -n "$fallback" ] || fallback=$(fc-match -f '%{family[0]}' sans-serif)
+  # Wine looks a bold face's links up under its full name, as Windows does ("Meiryo Bold").
+  for name in "$fallback" "$fallback Bold"; do
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+      /v "$name" /t REG_MULTI_SZ /d "$(basename "$japanese"),Noto Sans CJK JP" /f >/dev/null 2>&1
+  done
 }
 
 wine_session_stop() {
