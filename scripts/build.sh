@@ -11,7 +11,7 @@ cmake -S "$top" -B "$top/build/windows" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw
 if [ $with_tests -eq 1 ]; then
   cmake -S "$top" -B "$top/build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
   cmake --build "$top/build/native" -j "$jobs" -- --no-print-directory >/dev/null
-  # The core's fuzzer: clang's libFuzzer, optimised so that its timed run gets far.
+  # The fuzz targets: clang's libFuzzer, optimised so that their timed runs get far.
   cmake -S "$top" -B "$top/build/fuzz" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
         -DTOVARUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$top/build/fuzz" -j "$jobs" -- --no-print-directory >/dev/null

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A long fuzzing run: every fuzz target (or the ones named) in turn on many cores, each for
 # the given time; then what the run found is folded into the target's seed corpus in
-# tests/fuzz/corpus/<name>/ (only the inputs that add coverage, libFuzzer's -merge=1), and a
-# table gives, per target, the executions, the executions per second of one worker, the
-# coverage of the grown corpus, the peak memory of a worker and the findings. Exits 1 when
-# a target found anything; the inputs are in build/fuzz-long/<name>/artifacts/.
+# tests/fuzz/corpus/<name>/ (a small set of inputs that adds the run's coverage, chosen by
+# libFuzzer's -set_cover_merge=1), and a table gives, per target, the executions, the
+# executions per second of one worker, the coverage of the grown corpus, the peak memory of
+# a worker and the findings. Exits 1 when a target found anything; the inputs are in
+# build/fuzz-long/<name>/artifacts/.
 #
 #   scripts/fuzz-long.sh [-j WORKERS] [-t SECONDS] [-n NICENESS] [--no-merge] [TARGET...]
 #
@@ -64,7 +65,9 @@ while IFS=$'\t' read -r name program seeds dictionary max_len; do
   added=0
   if [ $merge -eq 1 ] && [ "$findings" -eq 0 ]; then
     before=$(find "$seeds" -type f | wc -l)
-    "$program" -merge=1 -max_len="$max_len" "$seeds" "$work/corpus" >"$work/merge.log" 2>&1
+    # -merge=1 keeps every input that adds a feature (about 900 for the core after half an
+    # hour); the set cover keeps the same features with a fifth of them.
+    "$program" -set_cover_merge=1 -max_len="$max_len" "$seeds" "$work/corpus" >"$work/merge.log" 2>&1
     added=$(( $(find "$seeds" -type f | wc -l) - before ))
   fi
   summary+=("$(printf '%-8s %12s %10s %8s  %-36s %8s %6s' "$name" "$executions" "$rate" "$peak" \

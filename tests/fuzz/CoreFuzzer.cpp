@@ -111,10 +111,10 @@ NOT_FED_BACK void ExpectCopied(const CSaveData& doc, int64_t origin, int64_t tar
     FUZZ_CHECK(bytes[target + i] == (origin + i + 1 < size ? bytes[origin + i] : 0));
 }
 
-void CopyAreaChecked(CFuzzRun& run, SaveArea command) {
+void CopyAreaChecked(CFuzzRun& run, SaveArea area) {
   CSaveData& doc = run.doc;
   run.expected.Settle(doc);
-  doc.CopyArea(command);
+  doc.CopyArea(area);
   if (!doc.IsLoaded()) {
     run.expected.ExpectMatches(doc);
     return;
@@ -123,7 +123,7 @@ void CopyAreaChecked(CFuzzRun& run, SaveArea command) {
   // the same before and after the copy.
   ExpectChecksumStored(run);
   const int64_t origin = Origin(doc);
-  const int64_t target = int64_t{doc.HeaderOffset()} + doc.BaseOf(command);
+  const int64_t target = int64_t{doc.HeaderOffset()} + doc.BaseOf(area);
   if (target == origin) {
     run.expected.ExpectMatches(doc);
     return;
@@ -273,18 +273,16 @@ int Step(CFuzzRun& run, Script& script) {
     }
     case 13: {  // the file opened again, as it now stands, in either area or any area number
       const uint8_t pick = script.Byte();
-      const SaveArea command = pick < 128   ? kOpenSave
-                               : pick < 250 ? kOpenSuspend
-                                            : AreaNumber(script.Little(2));
+      const SaveArea area = pick < 128 ? kOpenSave : pick < 250 ? kOpenSuspend : AreaNumber(script.Little(2));
       expected.Settle(doc);
       Bytes file = doc.IsLoaded() ? Bytes(doc.Bytes(), doc.Bytes() + doc.FileSize()) : Bytes{};
-      if (command != kOpenSave && command != kOpenSuspend) {
-        doc.Adopt(std::move(file), command);  // any other number opens the area of base 0
-        FUZZ_CHECK(!doc.IsLoaded() || doc.AreaBase() == doc.BaseOf(command));
+      if (area != kOpenSave && area != kOpenSuspend) {
+        doc.Adopt(std::move(file), area);  // any other number opens the area of base 0
+        FUZZ_CHECK(!doc.IsLoaded() || doc.AreaBase() == doc.BaseOf(area));
         expected.Reset(doc);
         run.ends.Take(doc);
       } else {
-        AdoptChecked(run, std::move(file), command);
+        AdoptChecked(run, std::move(file), area);
       }
       cost = kReopenCost;
       break;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -378,6 +379,11 @@ int Step(CMemberRun& run, Script& script) {
         const bool picked = SelectRow(values, part, row);
         FUZZ_CHECK(picked == (row < rows));
         if (layout != nullptr) FUZZ_CHECK(ChoiceRow(values, part) == (picked ? row : before));
+        // The value that storing the row writes, for the sex of the values.
+        const std::optional<uint32_t> value = ChoiceValue(values, part);
+        const size_t now = layout != nullptr ? ChoiceRow(values, part) : rows;
+        FUZZ_CHECK(value.has_value() == (now < rows));
+        if (value) FUZZ_CHECK(*value == layout->table()[now].Value(values.female));
       } else {
         const size_t from = script.Little(2);
         const uint32_t value = from < rows ? layout->table()[from].Value(values.female) : script.Little(4);
