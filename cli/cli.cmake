@@ -57,9 +57,10 @@ if(WIN32)
 endif()
 
 if(TOVARUNE_FUZZ)
-  # The fuzz tree builds only the fuzz targets over these parts.
+  # The fuzz tree builds only the fuzz targets over these parts (cmake/NativeExtras.cmake
+  # lists them), with coverage feedback from the parts themselves.
   set_target_properties(tovarune-cli PROPERTIES EXCLUDE_FROM_ALL TRUE)
-  include(${CMAKE_SOURCE_DIR}/tests/fuzz/cli/cli-fuzz.cmake)
+  target_compile_options(tovarune_cli_parts PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
 elseif(CMAKE_CROSSCOMPILING)
   # One run of the Windows console program under Wine: it reads a file and prints its table.
   set(cli_smoke_file ${CMAKE_BINARY_DIR}/cli-smoke.sav)

@@ -21,6 +21,9 @@ if(TOVARUNE_FUZZ)
   # tests/fuzz/<name>.dict when there is one.
   tovarune_fuzzer(core SOURCE tests/fuzz/CoreFuzzer.cpp MAX_LEN 16384)
   tovarune_fuzzer(member SOURCE tests/fuzz/MemberFuzzer.cpp MAX_LEN 8192)
+  # The command line's outside input: import's member documents and the argument values.
+  tovarune_fuzzer(cli_import SOURCE tests/fuzz/cli/ImportFuzzer.cpp MAX_LEN 8192 LIBRARIES tovarune_cli_parts)
+  tovarune_fuzzer(cli_arguments SOURCE tests/fuzz/cli/ArgumentFuzzer.cpp MAX_LEN 8192 LIBRARIES tovarune_cli_parts)
 
   tovarune_fuzz_tests()
 else()
