@@ -47,13 +47,12 @@
 #include "framework/LbMgrBase.h"
 #include "savedata/Crc32.h"
 #include "savedata/SaveMap.h"
-#include "support/ControlIds.h"
+#include "app/ControlIds.h"
 #include "support/MemberFixture.h"
 #include "support/ModalResponder.h"
 
 namespace {
 
-namespace ids = gui::ids;
 
 constexpr int kMemberCount = 13;
 constexpr int kValueCount = 6;
@@ -365,7 +364,7 @@ class Bench {
     HWND main = CreateWindowExA(0, "BareLayout", "Bare", WS_OVERLAPPEDWINDOW, kMainPlacement.x,
                                 kMainPlacement.y, kMainPlacement.width, kMainPlacement.height, nullptr,
                                 nullptr, windowClass.hInstance, nullptr);
-    int id = ids::kMemberGroup;
+    int id = controlid::kMemberGroup;
     for (const BareChild& c : children)
       CreateWindowExA(c.exStyle, c.className.c_str(), c.text.c_str(), c.style, c.place.left, c.place.top,
                       c.place.right - c.place.left, c.place.bottom - c.place.top, main,
@@ -401,39 +400,39 @@ class Bench {
       LVITEMA item{};
       item.stateMask = LVIS_STATEIMAGEMASK;
       item.state = INDEXTOSTATEIMAGEMASK(2);
-      SendMessageA(Control(ids::kSettingsList), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+      SendMessageA(Control(controlid::kSettingsList), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
     }
 
     int rep = 0;
     Row("open, file to refreshed lists (dialogs stood in)", nullptr, [&] { Menu(menuid::kOpenFirst); });
     // Every open leaves the lists without a selection; the member rows run on one file.
     Row("select a member (LBN_SELCHANGE)", nullptr,
-        [&] { SelectListItem(ids::kMemberList, rep++ % kMemberCount); });
+        [&] { SelectListItem(controlid::kMemberList, rep++ % kMemberCount); });
     Row(
         "select a member, until the handler returns (repaint untimed)", nullptr,
-        [&] { SelectListItem(ids::kMemberList, rep++ % kMemberCount); }, Until::Returned);
+        [&] { SelectListItem(controlid::kMemberList, rep++ % kMemberCount); }, Until::Returned);
     Row(
         "select a member (mouse click), until the handler returns",
-        [&] { PressListItem(ids::kMemberList, rep++ % kMemberCount); },
-        [&] { SendMessageA(Control(ids::kMemberList), WM_LBUTTONUP, 0, MAKELPARAM(8, 1)); }, Until::Returned);
+        [&] { PressListItem(controlid::kMemberList, rep++ % kMemberCount); },
+        [&] { SendMessageA(Control(controlid::kMemberList), WM_LBUTTONUP, 0, MAKELPARAM(8, 1)); }, Until::Returned);
     Row(
         "decide, member panel (BM_CLICK 5022)",
-        [&] { SelectListItem(ids::kMemberList, rep++ % kMemberCount); }, [&] { Click(ids::kMemberDecide); });
+        [&] { SelectListItem(controlid::kMemberList, rep++ % kMemberCount); }, [&] { Click(controlid::kMemberDecide); });
     Row("select a party value (LBN_SELCHANGE)", nullptr,
-        [&] { SelectListItem(ids::kPartyValueList, rep++ % kValueCount); });
+        [&] { SelectListItem(controlid::kPartyValueList, rep++ % kValueCount); });
     Row(
         "decide, party value (BM_CLICK 5059)",
         [&] {
-          SelectListItem(ids::kPartyValueList, rep++ % kValueCount);
-          SetWindowTextA(Control(ids::kPartyValueBox), std::to_string(rep * 7).c_str());
+          SelectListItem(controlid::kPartyValueList, rep++ % kValueCount);
+          SetWindowTextA(Control(controlid::kPartyValueBox), std::to_string(rep * 7).c_str());
         },
-        [&] { Click(ids::kPartyValueDecide); });
+        [&] { Click(controlid::kPartyValueDecide); });
     Row("save, 20 ticked commands + checksum + write (dialog stood in)", nullptr,
         [&] { Menu(menuid::kSave); });
     standInOpenPath = sharedPath_;
     Menu(menuid::kOpenFirst);
     Row("select a member, members sharing their learned skills", nullptr,
-        [&] { SelectListItem(ids::kMemberList, rep++ % kMemberCount); });
+        [&] { SelectListItem(controlid::kMemberList, rep++ % kMemberCount); });
     CloseApp();
   }
 
@@ -479,7 +478,7 @@ class Bench {
   // is that control's creation and filling. Then the time each editor of the member
   // list takes to show a member.
   void Breakdown(int reps) {
-    constexpr int kFirstId = ids::kMemberGroup, kLastId = ids::kPartyValueDecide;
+    constexpr int kFirstId = controlid::kMemberGroup, kLastId = controlid::kPartyValueDecide;
     std::vector<std::vector<double>> perControl(kLastId - kFirstId + 2);
     std::vector<double> beforeFirst, afterLast;
     for (int i = -2; i < reps; ++i) {
@@ -546,7 +545,7 @@ class Bench {
     Menu(menuid::kOpenFirst);
     CLbMgrBase* members = nullptr;
     for (size_t c = 0; c < app_->Components().ComponentCount(); ++c)
-      if (app_->Components().ComponentAt(c)->ControlId() == ids::kMemberList)
+      if (app_->Components().ComponentAt(c)->ControlId() == controlid::kMemberList)
         members = dynamic_cast<CLbMgrBase*>(app_->Components().ComponentAt(c));
     if (members == nullptr) return;
     std::vector<std::vector<double>> perEditor(members->ComponentCount());
@@ -860,7 +859,7 @@ void FromOutside(const std::string& savePath, int reps) {
   }
   HWND main = WaitForProcessWindow(process, "CAppTvr");
   auto control = [main](int id) { return GetDlgItem(main, id); };
-  if (main == nullptr || SendMessageA(control(ids::kMemberList), LB_GETCOUNT, 0, 0) != kMemberCount) {
+  if (main == nullptr || SendMessageA(control(controlid::kMemberList), LB_GETCOUNT, 0, 0) != kMemberCount) {
     perf::Print("the served window did not open the bench file\n");
     CloseProcessWindow(process, main);
     return;
@@ -922,37 +921,37 @@ void FromOutside(const std::string& savePath, int reps) {
   };
   row(
       "outside: select a member (mouse click), until painted",
-      [&] { press(ids::kMemberList, rep++ % kMemberCount); }, [&] { return release(ids::kMemberList); },
+      [&] { press(controlid::kMemberList, rep++ % kMemberCount); }, [&] { return release(controlid::kMemberList); },
       nullptr);
   row(
       "outside: select a member, until the handler returns",
-      [&] { press(ids::kMemberList, rep++ % kMemberCount); }, [&] { return release(ids::kMemberList); },
+      [&] { press(controlid::kMemberList, rep++ % kMemberCount); }, [&] { return release(controlid::kMemberList); },
       nullptr, Until::Returned);
   row(
       "outside: decide, member panel (BM_CLICK 5022), until painted",
-      [&] { clicked(ids::kMemberList, rep++ % kMemberCount); },
+      [&] { clicked(controlid::kMemberList, rep++ % kMemberCount); },
       [&] {
-        return std::vector<Message>{{ids::kMemberDecide, BM_CLICK, 0, 0}};
+        return std::vector<Message>{{controlid::kMemberDecide, BM_CLICK, 0, 0}};
       },
       nullptr);
   row(
       "outside: select a party value (mouse click), until painted",
-      [&] { press(ids::kPartyValueList, rep++ % kValueCount); },
-      [&] { return release(ids::kPartyValueList); }, nullptr);
+      [&] { press(controlid::kPartyValueList, rep++ % kValueCount); },
+      [&] { return release(controlid::kPartyValueList); }, nullptr);
   std::string typed;
   row(
       "outside: decide, party value (BM_CLICK 5059), until painted",
       [&] {
-        clicked(ids::kPartyValueList, ++rep % kValueCount);
+        clicked(controlid::kPartyValueList, ++rep % kValueCount);
         typed = std::to_string(rep * 7);
-        idleAfter({ids::kPartyValueBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str())});
+        idleAfter({controlid::kPartyValueBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str())});
       },
       [&] {
-        return std::vector<Message>{{ids::kPartyValueDecide, BM_CLICK, 0, 0}};
+        return std::vector<Message>{{controlid::kPartyValueDecide, BM_CLICK, 0, 0}};
       },
       nullptr);
   // The space bar flips the focused row's tick; Home gives the first row the focus.
-  for (int id : {ids::kSettingsList, ids::kSkillList}) {
+  for (int id : {controlid::kSettingsList, controlid::kSkillList}) {
     idleAfter({id, WM_KEYDOWN, VK_HOME, 0x00470001});
     const LRESULT before = SendMessageA(control(id), LVM_GETITEMSTATE, 0, LVIS_STATEIMAGEMASK);
     idleAfter({id, WM_KEYDOWN, VK_SPACE, 0x00390001});
@@ -962,13 +961,13 @@ void FromOutside(const std::string& savePath, int reps) {
   row(
       "outside: tick a setting (space bar), until painted", nullptr,
       [&] {
-        return std::vector<Message>{{ids::kSettingsList, WM_KEYDOWN, VK_SPACE, 0x00390001}};
+        return std::vector<Message>{{controlid::kSettingsList, WM_KEYDOWN, VK_SPACE, 0x00390001}};
       },
       nullptr);
   row(
       "outside: tick a learned skill (space bar), until painted", nullptr,
       [&] {
-        return std::vector<Message>{{ids::kSkillList, WM_KEYDOWN, VK_SPACE, 0x00390001}};
+        return std::vector<Message>{{controlid::kSkillList, WM_KEYDOWN, VK_SPACE, 0x00390001}};
       },
       nullptr);
   CloseProcessWindow(process, main);

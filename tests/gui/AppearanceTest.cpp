@@ -28,21 +28,21 @@ TEST_F(Appearance, ShowsTheTypeThatMatchesTheStoredValueForTheMembersSex) {
     Bytes stored;
     Texts shown;
   } cases[] = {
-      {false, {{kHairStyle, 46}}, {{ids::kHairStyle, "タイプ7"}}},
-      {true, {{kHairStyle, 46}}, {{ids::kHairStyle, "タイプ1"}}},
-      {false, {{kHairStyle, 50}}, {{ids::kHairStyle, "不明"}}},
-      {true, {{kHairStyle, 53}}, {{ids::kHairStyle, "特殊01"}}},
-      {true, {{kSkinEyes, 0x35}}, {{ids::kSkin, "タイプ3"}, {ids::kEye, "タイプ4"}}},
-      {false, {{kSkinEyes, 0x92}}, {{ids::kSkin, "タイプ2"}, {ids::kEye, "不明"}}},
-      {false, {{kSkinEyes, 0x7E}}, {{ids::kSkin, "タイプ8"}, {ids::kEye, "タイプ8"}}},
-      {false, {{kFace, 64}}, {{ids::kFace, "タイプ1"}}},
-      {true, {{kFace, 64}}, {{ids::kFace, "タイプ5"}}},
-      {false, {{kHairColour, 0xA9}}, {{ids::kHairColour, "タイプ10"}}},
-      {true, {{kHairColour, 0x9F}}, {{ids::kHairColour, "不明"}}},
+      {false, {{kHairStyle, 46}}, {{controlid::kHairStyle, "タイプ7"}}},
+      {true, {{kHairStyle, 46}}, {{controlid::kHairStyle, "タイプ1"}}},
+      {false, {{kHairStyle, 50}}, {{controlid::kHairStyle, "不明"}}},
+      {true, {{kHairStyle, 53}}, {{controlid::kHairStyle, "特殊01"}}},
+      {true, {{kSkinEyes, 0x35}}, {{controlid::kSkin, "タイプ3"}, {controlid::kEye, "タイプ4"}}},
+      {false, {{kSkinEyes, 0x92}}, {{controlid::kSkin, "タイプ2"}, {controlid::kEye, "不明"}}},
+      {false, {{kSkinEyes, 0x7E}}, {{controlid::kSkin, "タイプ8"}, {controlid::kEye, "タイプ8"}}},
+      {false, {{kFace, 64}}, {{controlid::kFace, "タイプ1"}}},
+      {true, {{kFace, 64}}, {{controlid::kFace, "タイプ5"}}},
+      {false, {{kHairColour, 0xA9}}, {{controlid::kHairColour, "タイプ10"}}},
+      {true, {{kHairColour, 0x9F}}, {{controlid::kHairColour, "不明"}}},
       {false,
        {{kWidth, 0x34}, {kWidth + 1, 0x12}, {kHeight, 0xFF}, {kHeight + 1, 0xFF}},
-       {{ids::kBodyWidth, "4660"}, {ids::kBodyHeight, "65535"}}},
-      {false, {{kWidth, 0}, {kWidth + 1, 0}}, {{ids::kBodyWidth, "0"}}},
+       {{controlid::kBodyWidth, "4660"}, {controlid::kBodyHeight, "65535"}}},
+      {false, {{kWidth, 0}, {kWidth + 1, 0}}, {{controlid::kBodyWidth, "0"}}},
   };
   auto image = SaveImage();
   for (uint32_t k = 0; k < std::size(cases); ++k) {
@@ -55,7 +55,7 @@ TEST_F(Appearance, ShowsTheTypeThatMatchesTheStoredValueForTheMembersSex) {
   for (uint32_t k = 0; k < std::size(cases); ++k) {
     SelectMember(static_cast<int>(k));
     for (const auto& [control, text] : cases[k].shown) {
-      const bool isEdit = control == ids::kBodyWidth || control == ids::kBodyHeight;
+      const bool isEdit = control == controlid::kBodyWidth || control == controlid::kBodyHeight;
       EXPECT_EQ(isEdit ? WindowText(Control(control)) : ComboSelection(Control(control)), text)
           << "member " << k << ", control " << control;
     }
@@ -73,11 +73,11 @@ TEST_F(Appearance, DecideStoresThePickedTypesAndNumbers) {
     Bytes decided;
   } cases[] = {
       // Eye and skin share byte 372: each keeps the other's four bits.
-      {true, {{kSkinEyes, 0x35}}, {{ids::kEye, "タイプ2"}}, {}, {{kSkinEyes, 0x15}}},
-      {true, {{kSkinEyes, 0x35}}, {{ids::kSkin, "不明"}, {ids::kEye, "タイプ2"}}, {}, {{kSkinEyes, 0x15}}},
-      {false, {{kSkinEyes, 0x92}}, {{ids::kSkin, "タイプ1"}}, {}, {{kSkinEyes, 0x90}}},
-      {false, {{kSkinEyes, 0x92}}, {{ids::kSkin, "不明"}, {ids::kEye, "タイプ1"}}, {}, {{kSkinEyes, 0x02}}},
-      {true, {{kSkinEyes, 0x00}}, {{ids::kSkin, "タイプ8"}, {ids::kEye, "タイプ8"}}, {}, {{kSkinEyes, 0x7F}}},
+      {true, {{kSkinEyes, 0x35}}, {{controlid::kEye, "タイプ2"}}, {}, {{kSkinEyes, 0x15}}},
+      {true, {{kSkinEyes, 0x35}}, {{controlid::kSkin, "不明"}, {controlid::kEye, "タイプ2"}}, {}, {{kSkinEyes, 0x15}}},
+      {false, {{kSkinEyes, 0x92}}, {{controlid::kSkin, "タイプ1"}}, {}, {{kSkinEyes, 0x90}}},
+      {false, {{kSkinEyes, 0x92}}, {{controlid::kSkin, "不明"}, {controlid::kEye, "タイプ1"}}, {}, {{kSkinEyes, 0x02}}},
+      {true, {{kSkinEyes, 0x00}}, {{controlid::kSkin, "タイプ8"}, {controlid::kEye, "タイプ8"}}, {}, {{kSkinEyes, 0x7F}}},
       // "不明" leaves a value that no type holds as it was.
       {false,
        {{kHairStyle, 50}, {kFace, 0}, {kHairColour, 7}},
@@ -87,29 +87,29 @@ TEST_F(Appearance, DecideStoresThePickedTypesAndNumbers) {
       // The stored value is the picked type's value for the member's sex.
       {false,
        {{kHairStyle, 50}, {kFace, 0}, {kHairColour, 7}},
-       {{ids::kHairStyle, "タイプ1"}, {ids::kFace, "タイプ3"}, {ids::kHairColour, "タイプ1"}},
+       {{controlid::kHairStyle, "タイプ1"}, {controlid::kFace, "タイプ3"}, {controlid::kHairColour, "タイプ1"}},
        {},
        {{kHairStyle, 40}, {kFace, 61}, {kHairColour, 160}}},
       {true,
        {{kHairStyle, 50}, {kFace, 0}, {kHairColour, 7}},
-       {{ids::kHairStyle, "タイプ1"}, {ids::kFace, "タイプ3"}},
+       {{controlid::kHairStyle, "タイプ1"}, {controlid::kFace, "タイプ3"}},
        {},
        {{kHairStyle, 46}, {kFace, 62}, {kHairColour, 7}}},
       // Numbers are clamped to 16 bits; a negative entry lands above 65535.
       {false,
        {},
        {},
-       {{ids::kBodyWidth, "70000"}, {ids::kBodyHeight, "300"}},
+       {{controlid::kBodyWidth, "70000"}, {controlid::kBodyHeight, "300"}},
        {{kWidth, 0xFF}, {kWidth + 1, 0xFF}, {kHeight, 0x2C}, {kHeight + 1, 0x01}}},
       {false,
        {},
        {},
-       {{ids::kBodyWidth, "-5"}, {ids::kBodyHeight, ""}},
+       {{controlid::kBodyWidth, "-5"}, {controlid::kBodyHeight, ""}},
        {{kWidth, 0xFF}, {kWidth + 1, 0xFF}, {kHeight, 0}, {kHeight + 1, 0}}},
       {false,
        {},
        {},
-       {{ids::kBodyWidth, "  +65535"}, {ids::kBodyHeight, "12ab"}},
+       {{controlid::kBodyWidth, "  +65535"}, {controlid::kBodyHeight, "12ab"}},
        {{kWidth, 0xFF}, {kWidth + 1, 0xFF}, {kHeight, 12}, {kHeight + 1, 0}}},
   };
   auto image = SaveImage();
@@ -142,7 +142,7 @@ TEST_F(Appearance, SexChangeReachesTheSaveThroughTheAppearanceStores) {
   OpenMembers(image, 2);
 
   SelectMember(0);
-  PickComboItem(Control(ids::kSex), "おとこ");
+  PickComboItem(Control(controlid::kSex), "おとこ");
   Decide();
   EXPECT_EQ(MemberValue(0, kSkinEyes), 0x34u);    // skin タイプ3 male, eyes kept
   EXPECT_EQ(MemberValue(0, kHairStyle), 40u);     // タイプ1 male
@@ -151,14 +151,14 @@ TEST_F(Appearance, SexChangeReachesTheSaveThroughTheAppearanceStores) {
 
   // With the skin on "不明" the sex bit is not written.
   SelectMember(1);
-  PickComboItem(Control(ids::kSex), "おとこ");
-  PickComboItem(Control(ids::kSkin), "不明");
+  PickComboItem(Control(controlid::kSex), "おとこ");
+  PickComboItem(Control(controlid::kSkin), "不明");
   Decide();
   EXPECT_EQ(MemberValue(1, kSkinEyes), 0x35u);
 }
 
 TEST_F(Appearance, BodyBoxesTakeDigitsOnly) {
-  HWND width = Control(ids::kBodyWidth);
+  HWND width = Control(controlid::kBodyWidth);
   TypeText(width, "12");
   SendMessageA(width, EM_SETSEL, 2, 2);
   SendMessageA(width, WM_CHAR, 'a', 0);

@@ -12,6 +12,7 @@
 
 #include "support/ControlInput.h"
 #include "support/MemberPanel.h"
+#include "support/WideText.h"
 
 namespace gui {
 namespace {
@@ -21,14 +22,6 @@ struct ShownText {
   std::string where;
   std::string text;
 };
-
-std::wstring Utf16(const std::string& text) {
-  const int length =
-      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), int(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), int(text.size()), wide.data(), length);
-  return wide;
-}
 
 void CollectMenu(HMENU menu, const std::string& where, std::vector<ShownText>& texts) {
   for (int i = 0; i < GetMenuItemCount(menu); ++i) {
@@ -78,8 +71,8 @@ class ControlFont : public MemberPanelTest {
   std::vector<ShownText> InterfaceTexts() {
     std::vector<ShownText> texts;
     CollectMenu(GetMenu(Main()), "menu", texts);
-    for (int id = ids::kMemberGroup; id <= ids::kPartyValueDecide; ++id) {
-      if (id == ids::kMemberList || id == ids::kName) continue;
+    for (int id = controlid::kMemberGroup; id <= controlid::kPartyValueDecide; ++id) {
+      if (id == controlid::kMemberList || id == controlid::kName) continue;
       HWND control = Control(id);
       const std::string where = "control " + std::to_string(id);
       const std::string kind = ClassOf(control);
@@ -90,10 +83,10 @@ class ControlFont : public MemberPanelTest {
         for (const std::string& row : ListBoxItems(control)) texts.push_back({where + " row", row});
       if (is("SysListView32")) CollectListView(control, where, texts);
     }
-    const int values = static_cast<int>(SendMessageA(Control(ids::kPartyValueList), LB_GETCOUNT, 0, 0));
+    const int values = static_cast<int>(SendMessageA(Control(controlid::kPartyValueList), LB_GETCOUNT, 0, 0));
     for (int i = 0; i < values; ++i) {
-      SelectListItem(ids::kPartyValueList, i);
-      texts.push_back({"party value unit " + std::to_string(i), WindowText(Control(ids::kPartyValueUnit))});
+      SelectListItem(controlid::kPartyValueList, i);
+      texts.push_back({"party value unit " + std::to_string(i), WindowText(Control(controlid::kPartyValueUnit))});
     }
     return texts;
   }
@@ -132,8 +125,8 @@ TEST_F(ControlFont, HasAGlyphForEveryCharacterOfEveryInterfaceText) {
 
 TEST_F(ControlFont, EightDigitExperienceFitsTheValueColumn) {
   OpenOneMember();
-  Click(ids::kStrongest);
-  HWND list = Control(ids::kStatusList);
+  Click(controlid::kStrongest);
+  HWND list = Control(controlid::kStatusList);
   ASSERT_EQ(CellText(list, ExperienceRow(0)), "99999999");
   // The width the list view itself asks for to show every value of the column uncut.
   ASSERT_TRUE(SendMessageA(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(LVSCW_AUTOSIZE, 0)));

@@ -12,10 +12,10 @@ struct Slot {
   uint32_t offset;
 };
 namespace member = savemap::member;
-constexpr Slot kWeapon{ids::kWeapon, member::kWeapon}, kShield{ids::kShield, member::kShield},
-    kHead{ids::kHead, member::kHead}, kClothes{ids::kClothes, member::kClothes},
-    kHand{ids::kHand, member::kHand}, kPants{ids::kPants, member::kPants},
-    kShoes{ids::kShoes, member::kShoes}, kAccessory{ids::kAccessory, member::kAccessory};
+constexpr Slot kWeapon{controlid::kWeapon, member::kWeapon}, kShield{controlid::kShield, member::kShield},
+    kHead{controlid::kHead, member::kHead}, kClothes{controlid::kClothes, member::kClothes},
+    kHand{controlid::kHand, member::kHand}, kPants{controlid::kPants, member::kPants},
+    kShoes{controlid::kShoes, member::kShoes}, kAccessory{controlid::kAccessory, member::kAccessory};
 
 void PutValue(std::vector<unsigned char>& bytes, uint32_t k, uint32_t offset, uint32_t value, int width) {
   for (int i = 0; i < width; ++i)
@@ -94,8 +94,8 @@ TEST_F(Equipment, DecideWritesThePickedItemIntoTheSelectedMemberOnly) {
   OpenMembers(bytes, 2);
 
   SelectMember(1);
-  PickComboItem(Control(ids::kShoes), "ハイヒール");
-  PickComboItem(Control(ids::kClothes), "そうびなし");
+  PickComboItem(Control(controlid::kShoes), "ハイヒール");
+  PickComboItem(Control(controlid::kClothes), "そうびなし");
   Decide();
   EXPECT_EQ(MemberValue(1, kShoes.offset, 2), 17408u);
   EXPECT_EQ(MemberValue(1, kClothes.offset, 2), 65535u);
@@ -105,10 +105,10 @@ TEST_F(Equipment, DecideWritesThePickedItemIntoTheSelectedMemberOnly) {
 
   // Nothing is written before "決定": a fresh selection shows the document again.
   SelectMember(0);
-  PickComboItem(Control(ids::kShoes), "ハイヒール");
+  PickComboItem(Control(controlid::kShoes), "ハイヒール");
   SelectMember(1);
   SelectMember(0);
-  EXPECT_EQ(ComboSelection(Control(ids::kShoes)), "戦士のブーツ");
+  EXPECT_EQ(ComboSelection(Control(controlid::kShoes)), "戦士のブーツ");
   EXPECT_EQ(MemberValue(0, kShoes.offset, 2), 17100u);
 }
 

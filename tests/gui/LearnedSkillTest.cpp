@@ -16,7 +16,7 @@ constexpr uint32_t kFieldBytes = savemap::member::kLearnedSkillBytes;
 
 class LearnedSkills : public MemberPanelTest {
  protected:
-  HWND List() const { return Control(ids::kSkillList); }
+  HWND List() const { return Control(controlid::kSkillList); }
   std::vector<int> TickedRows() const {
     std::vector<int> rows;
     for (int row = 0; row < 304; ++row)
@@ -142,9 +142,9 @@ TEST_F(LearnedSkills, CopyPasteDecideCarriesEveryFlagToAnotherMember) {
   OpenMembers(bytes, 2);
 
   SelectMember(0);
-  Click(ids::kCopy);
+  Click(controlid::kCopy);
   SelectMember(1);
-  Click(ids::kPaste);
+  Click(controlid::kPaste);
   EXPECT_EQ(FieldOf(1), target);  // pasting only shows
   Decide();
   EXPECT_EQ(FieldOf(1), source);

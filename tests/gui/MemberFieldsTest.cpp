@@ -58,20 +58,20 @@ TEST_F(MemberFields, ARecordCutOffByTheFileEndReadsZeroAndIsNotWritten) {
 
   SelectMember(0);  // shows values, so what follows must come from member 1
   SelectMember(1);
-  for (int slot = ids::kWeapon; slot <= ids::kAccessory; ++slot)
+  for (int slot = controlid::kWeapon; slot <= controlid::kAccessory; ++slot)
     EXPECT_EQ(ComboSelection(Control(slot)), "そうびなし") << slot;
-  EXPECT_EQ(WindowText(Control(ids::kBodyWidth)), "0");
-  EXPECT_EQ(WindowText(Control(ids::kBodyHeight)), "0");
-  EXPECT_EQ(ComboSelection(Control(ids::kHairStyle)), "不明");
-  EXPECT_EQ(ComboSelection(Control(ids::kHairColour)), "不明");
-  EXPECT_EQ(ComboSelection(Control(ids::kFace)), "不明");
-  EXPECT_EQ(ComboSelection(Control(ids::kSkin)), "タイプ1");  // value 0 of a male member
-  EXPECT_EQ(ComboSelection(Control(ids::kEye)), "タイプ1");
+  EXPECT_EQ(WindowText(Control(controlid::kBodyWidth)), "0");
+  EXPECT_EQ(WindowText(Control(controlid::kBodyHeight)), "0");
+  EXPECT_EQ(ComboSelection(Control(controlid::kHairStyle)), "不明");
+  EXPECT_EQ(ComboSelection(Control(controlid::kHairColour)), "不明");
+  EXPECT_EQ(ComboSelection(Control(controlid::kFace)), "不明");
+  EXPECT_EQ(ComboSelection(Control(controlid::kSkin)), "タイプ1");  // value 0 of a male member
+  EXPECT_EQ(ComboSelection(Control(controlid::kEye)), "タイプ1");
 
-  PickComboItem(Control(ids::kWeapon), "ブロンズナイフ");
-  PickComboItem(Control(ids::kSkin), "タイプ5");
-  PickComboItem(Control(ids::kFace), "タイプ2");
-  TypeText(Control(ids::kBodyWidth), "77");
+  PickComboItem(Control(controlid::kWeapon), "ブロンズナイフ");
+  PickComboItem(Control(controlid::kSkin), "タイプ5");
+  PickComboItem(Control(controlid::kFace), "タイプ2");
+  TypeText(Control(controlid::kBodyWidth), "77");
   Decide();
   const std::string out = TempPath("cut.SAV");
   SaveAs(out);
@@ -116,12 +116,12 @@ TEST_F(MemberFields, SavingAfterEditsChangesExactlyTheEditedBytes) {
 
   Open(path);
   SelectMember(1);
-  PickComboItem(Control(ids::kWeapon), "ブロンズナイフ");  // 19051
-  PickComboItem(Control(ids::kAccessory), "そうびなし");
-  ClickTickBox(Control(ids::kSkillList), 9);     // byte 1 of the learned skills, mask 0x40
-  PickComboItem(Control(ids::kEye), "タイプ2");  // high bits of 372
-  PickComboItem(Control(ids::kHairColour), "タイプ10");
-  TypeText(Control(ids::kBodyHeight), "300");
+  PickComboItem(Control(controlid::kWeapon), "ブロンズナイフ");  // 19051
+  PickComboItem(Control(controlid::kAccessory), "そうびなし");
+  ClickTickBox(Control(controlid::kSkillList), 9);     // byte 1 of the learned skills, mask 0x40
+  PickComboItem(Control(controlid::kEye), "タイプ2");  // high bits of 372
+  PickComboItem(Control(controlid::kHairColour), "タイプ10");
+  TypeText(Control(controlid::kBodyHeight), "300");
   Decide();
   const std::string edited = TempPath("edited.SAV");
   SaveAs(edited);

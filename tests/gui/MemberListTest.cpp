@@ -14,10 +14,10 @@ namespace member = savemap::member;
 
 class MemberList : public MemberPanelTest {
  protected:
-  std::string NameBox() const { return WindowText(Control(ids::kName)); }
-  std::string JobBox() const { return ComboSelection(Control(ids::kJob)); }
-  std::string SexBox() const { return ComboSelection(Control(ids::kSex)); }
-  std::vector<std::string> Items() const { return ListBoxItems(Control(ids::kMemberList)); }
+  std::string NameBox() const { return WindowText(Control(controlid::kName)); }
+  std::string JobBox() const { return ComboSelection(Control(controlid::kJob)); }
+  std::string SexBox() const { return ComboSelection(Control(controlid::kSex)); }
+  std::vector<std::string> Items() const { return ListBoxItems(Control(controlid::kMemberList)); }
   std::vector<unsigned char> NameField(const std::vector<unsigned char>& bytes, uint32_t k,
                                        uint32_t header = 0, uint32_t areaBase = 0) const {
     const size_t at = MemberPosition(header, areaBase, k) + member::kName;
@@ -91,7 +91,7 @@ TEST_F(MemberList, SelectingShowsNameJobSexAndStatusOfThatMember) {
   EndMembers(bytes, 4);
   OpenMembers(bytes, 4);
   const std::vector<std::string> items = Items();
-  HWND status = Control(ids::kStatusList);
+  HWND status = Control(controlid::kStatusList);
   // Select them out of order, so no value is left over from the member before.
   for (int k : {2, 0, 3, 1}) {
     SCOPED_TRACE("member " + std::to_string(k));
@@ -155,7 +155,7 @@ TEST_F(MemberList, JobSelectorStoresOnlyKnownJobs) {
     OpenMembers(bytes, 1, 5000, "job" + std::to_string(file++) + ".SAV");
     SelectMember(0);
     EXPECT_EQ(JobBox(), c.shown);
-    if (c.picked != nullptr) PickComboItem(Control(ids::kJob), c.picked);
+    if (c.picked != nullptr) PickComboItem(Control(controlid::kJob), c.picked);
     Decide();
     EXPECT_EQ(DocumentBytes()[MemberPosition(0, 0, 0) + member::kCurrentJob], c.after);
   }
@@ -184,7 +184,7 @@ TEST_F(MemberList, StoringANameWritesTheTypedTextCutToTheField) {
     EndMembers(bytes, 2);
     OpenMembers(bytes, 2, 5000, "name" + std::to_string(file++) + ".SAV");
     SelectMember(0);
-    TypeText(Control(ids::kName), c.typed);
+    TypeText(Control(controlid::kName), c.typed);
     Decide();
     const auto now = DocumentBytes();
     EXPECT_EQ(NameField(now, 0), c.field.empty() ? NameField(bytes, 0) : Bytes(c.field));
@@ -205,13 +205,13 @@ TEST_F(MemberList, DecideClearsTheSelectionAndShowsTheStoredName) {
   EndMembers(bytes, 3);
   OpenMembers(bytes, 3);
   SelectMember(1);
-  TypeText(Control(ids::kName), "ふたりめのなまえ");  // 24 bytes: stored as "ふたり"
+  TypeText(Control(controlid::kName), "ふたりめのなまえ");  // 24 bytes: stored as "ふたり"
   Decide();
   EXPECT_EQ(SelectedMember(), -1);
   EXPECT_EQ(Items(), (std::vector<std::string>{"ONE", "ふたり", "THREE"}));
   // With nothing selected, "決定" stores nothing.
   const auto decided = DocumentBytes();
-  TypeText(Control(ids::kName), "NOPE");
+  TypeText(Control(controlid::kName), "NOPE");
   Decide();
   EXPECT_EQ(DocumentBytes(), decided);
   // The re-inserted item still stands for member 1.
@@ -257,8 +257,8 @@ TEST_F(MemberList, SexSelectorSetsTheEntryAndWritesNothingItself) {
   SelectMember(0);
   ASSERT_EQ(SexBox(), "おんな");
   // With the skin selector on "不明" nothing at all writes byte 372...
-  PickComboItem(Control(ids::kSkin), "不明");
-  PickComboItem(Control(ids::kSex), "おとこ");
+  PickComboItem(Control(controlid::kSkin), "不明");
+  PickComboItem(Control(controlid::kSex), "おとこ");
   Decide();
   EXPECT_EQ(DocumentBytes()[MemberPosition(0, 0, 0) + member::kSkinEyes], 0x35);
   // ...but the entry is male now, until the list is filled again from the file.

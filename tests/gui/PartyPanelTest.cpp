@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/AppFixture.h"
-#include "support/ControlIds.h"
+#include "app/ControlIds.h"
 #include "support/ControlInput.h"
 #include "support/MemberFixture.h"
 
@@ -44,28 +44,28 @@ class PartyPanel : public AppTest {
     return bytes;
   }
 
-  void Select(int row) const { SelectListItem(ids::kPartyValueList, row); }
+  void Select(int row) const { SelectListItem(controlid::kPartyValueList, row); }
   // Select the value, type the text over the box and press "決定".
   void Decide(int row, const std::string& typed) const {
     Select(row);
-    TypeText(Control(ids::kPartyValueBox), typed);
-    Click(ids::kPartyValueDecide);
+    TypeText(Control(controlid::kPartyValueBox), typed);
+    Click(controlid::kPartyValueDecide);
   }
   uint32_t Stored(int row) { return App().Document().ReadValue(kFields[row].offset, kFields[row].width); }
 };
 
 TEST_F(PartyPanel, ListsTheSixValuesAndShowsEachWithItsUnit) {
-  EXPECT_EQ(SendMessageA(Control(ids::kPartyValueList), LB_GETCOUNT, 0, 0), 0)
+  EXPECT_EQ(SendMessageA(Control(controlid::kPartyValueList), LB_GETCOUNT, 0, 0), 0)
       << "empty before a file is open";
   Open(WriteSave("a.SAV", KnownValues()));
-  ASSERT_EQ(SendMessageA(Control(ids::kPartyValueList), LB_GETCOUNT, 0, 0), 6);
+  ASSERT_EQ(SendMessageA(Control(controlid::kPartyValueList), LB_GETCOUNT, 0, 0), 6);
   const char* shown[] = {"1234567", "76543210", "654321", "200", "99999", "3"};
   for (int row = kMoney; row <= kInn; ++row) {
     SCOPED_TRACE(kFields[row].label);
-    EXPECT_EQ(ListBoxItem(Control(ids::kPartyValueList), row), kFields[row].label);
+    EXPECT_EQ(ListBoxItem(Control(controlid::kPartyValueList), row), kFields[row].label);
     Select(row);
-    EXPECT_EQ(WindowText(Control(ids::kPartyValueBox)), shown[row]);
-    EXPECT_EQ(WindowText(Control(ids::kPartyValueUnit)), kFields[row].unit);
+    EXPECT_EQ(WindowText(Control(controlid::kPartyValueBox)), shown[row]);
+    EXPECT_EQ(WindowText(Control(controlid::kPartyValueUnit)), kFields[row].unit);
   }
 }
 
@@ -108,17 +108,17 @@ TEST_F(PartyPanel, DecideStoresTheTypedNumberClampedToItsFieldAndNothingElse) {
         ASSERT_EQ(after[p], before[p]) << "byte " << p;
       }
     }
-    EXPECT_EQ(WindowText(Control(ids::kPartyValueBox)), c.typed) << "the box keeps what was typed";
+    EXPECT_EQ(WindowText(Control(controlid::kPartyValueBox)), c.typed) << "the box keeps what was typed";
   }
   Select(kMoney);
-  EXPECT_EQ(WindowText(Control(ids::kPartyValueBox)), "0") << "selecting again shows the stored value";
+  EXPECT_EQ(WindowText(Control(controlid::kPartyValueBox)), "0") << "selecting again shows the stored value";
 }
 
 TEST_F(PartyPanel, OnlyDecidedValuesReachTheSavedFile) {
   const auto bytes = KnownValues();
   Open(WriteSave("a.SAV", bytes));
   Select(kBank);
-  TypeText(Control(ids::kPartyValueBox), "42");  // typed, never decided
+  TypeText(Control(controlid::kPartyValueBox), "42");  // typed, never decided
   const std::string untouched = TempPath("untouched.SAV");
   SaveAs(untouched);
   EXPECT_EQ(ReadFileBytes(untouched), bytes);
@@ -135,17 +135,17 @@ TEST_F(PartyPanel, OnlyDecidedValuesReachTheSavedFile) {
 TEST_F(PartyPanel, OpeningAnotherFileRefillsTheListButKeepsTheBoxText) {
   Open(WriteSave("a.SAV", KnownValues()));
   Select(kInn);
-  TypeText(Control(ids::kPartyValueBox), "5");
+  TypeText(Control(controlid::kPartyValueBox), "5");
   Open(WriteSave("b.SAV", KnownValues()));
-  HWND list = Control(ids::kPartyValueList);
+  HWND list = Control(controlid::kPartyValueList);
   ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 6);
   for (int row = kMoney; row <= kInn; ++row) EXPECT_EQ(ListBoxItem(list, row), kFields[row].label);
   EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), LB_ERR);
-  EXPECT_EQ(WindowText(Control(ids::kPartyValueBox)), "5");
-  EXPECT_EQ(WindowText(Control(ids::kPartyValueUnit)), "Level");
+  EXPECT_EQ(WindowText(Control(controlid::kPartyValueBox)), "5");
+  EXPECT_EQ(WindowText(Control(controlid::kPartyValueUnit)), "Level");
   // With nothing selected the button stores nothing.
   const std::vector<unsigned char> before = DocumentBytes();
-  Click(ids::kPartyValueDecide);
+  Click(controlid::kPartyValueDecide);
   EXPECT_EQ(DocumentBytes(), before);
 }
 
@@ -156,7 +156,7 @@ TEST_F(PartyPanel, WithTheSuspendDataOpenTheValuesAreThoseOfTheSuspendArea) {
   StoreAreaChecksum(bytes, kSuspendBase);
   Open(WriteSave("a.SAV", bytes), 5005);
   Select(kMoney);
-  EXPECT_EQ(WindowText(Control(ids::kPartyValueBox)), "4321");
+  EXPECT_EQ(WindowText(Control(controlid::kPartyValueBox)), "4321");
   Decide(kInn, "9");
   const std::string out = TempPath("out.SAV");
   SaveAs(out);

@@ -32,11 +32,11 @@ class PlayerFiles : public MemberPanelTest {
   // The member made strongest and the money set, each through its own "決定".
   void EditMemberAndMoney() {
     SelectMember(0);
-    Click(ids::kStrongest);
+    Click(controlid::kStrongest);
     Decide();
-    SelectListItem(ids::kPartyValueList, 0);
-    TypeText(Control(ids::kPartyValueBox), "4321");
-    Click(ids::kPartyValueDecide);
+    SelectListItem(controlid::kPartyValueList, 0);
+    TypeText(Control(controlid::kPartyValueBox), "4321");
+    Click(controlid::kPartyValueDecide);
     ASSERT_EQ(App().Document().ReadValue(kMoney, 4), 4321u);
   }
 };
@@ -84,7 +84,7 @@ TEST_F(PlayerFiles, EmulatorSaveWithATrailerKeepsEveryTrailingByte) {
 
   EditMemberAndMoney();
   // Every command ticked, so each fill and clear routine runs on the save.
-  HWND commands = Control(ids::kSettingsList);
+  HWND commands = Control(controlid::kSettingsList);
   const int rows = static_cast<int>(SendMessageA(commands, LVM_GETITEMCOUNT, 0, 0));
   ASSERT_GT(rows, 0);
   for (int row = 0; row < rows; ++row) ClickTickBox(commands, row);

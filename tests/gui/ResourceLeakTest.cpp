@@ -11,7 +11,7 @@
 #include <string>
 
 #include "support/AppFixture.h"
-#include "support/ControlIds.h"
+#include "app/ControlIds.h"
 #include "support/MemberFixture.h"
 
 namespace gui {
@@ -118,12 +118,12 @@ class ResourceLeaks : public AppTest {
   void Cycle(int round) {
     responder.ForgetAnswered();
     Open(source_);
-    ASSERT_EQ(SendMessageA(Control(ids::kMemberList), LB_GETCOUNT, 0, 0), kMembers);
-    SelectListItem(ids::kMemberList, round % kMembers);
-    Click(ids::kMemberDecide);
-    SelectListItem(ids::kPartyValueList, 0);  // money
-    SetWindowTextA(Control(ids::kPartyValueBox), std::to_string(1000 + round).c_str());
-    Click(ids::kPartyValueDecide);
+    ASSERT_EQ(SendMessageA(Control(controlid::kMemberList), LB_GETCOUNT, 0, 0), kMembers);
+    SelectListItem(controlid::kMemberList, round % kMembers);
+    Click(controlid::kMemberDecide);
+    SelectListItem(controlid::kPartyValueList, 0);  // money
+    SetWindowTextA(Control(controlid::kPartyValueBox), std::to_string(1000 + round).c_str());
+    Click(controlid::kPartyValueDecide);
     DeleteFileA(target_.c_str());  // so that Windows does not ask before replacing
     responder.ChooseFile(target_);
     Menu(5013);

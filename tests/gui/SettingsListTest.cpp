@@ -15,7 +15,7 @@
 #include "bulk/LvStatus.h"
 #include "savedata/SaveData.h"
 #include "support/AppFixture.h"
-#include "support/ControlIds.h"
+#include "app/ControlIds.h"
 #include "support/ControlInput.h"
 #include "support/MemberFixture.h"
 
@@ -41,7 +41,7 @@ std::vector<unsigned char> Expected(const std::vector<unsigned char>& bytes, Sav
 
 class SettingsList : public AppTest {
  protected:
-  HWND List() const { return Control(ids::kSettingsList); }
+  HWND List() const { return Control(controlid::kSettingsList); }
   void Tick(std::initializer_list<int> rows) const {
     for (int row : rows) {
       ASSERT_EQ(StateImage(List(), row), 1u) << "row " << row << " already ticked";
@@ -165,9 +165,9 @@ TEST_F(SettingsList, WithTheSuspendDataOpenEveryWriteLandsInTheSuspendArea) {
 
 TEST_F(SettingsList, ATickedMaxRowOverridesADecidedPartyValue) {
   Open(WriteSave("a.SAV", SaveImage()));
-  SelectListItem(ids::kPartyValueList, 0);  // お金
-  TypeText(Control(ids::kPartyValueBox), "500");
-  Click(ids::kPartyValueDecide);
+  SelectListItem(controlid::kPartyValueList, 0);  // お金
+  TypeText(Control(controlid::kPartyValueBox), "500");
+  Click(controlid::kPartyValueDecide);
   ASSERT_EQ(App().Document().ReadValue(kMoney, 4), 500u);
   Tick({kMoneyMax});
   EXPECT_EQ(ReadLe(SaveTo("out.SAV"), kMoney, 4), 9999999u);

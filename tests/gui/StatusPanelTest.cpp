@@ -35,7 +35,7 @@ RowField FieldOfRow(int row) {
 
 class StatusPanel : public MemberPanelTest {
  protected:
-  HWND List() const { return Control(ids::kStatusList); }
+  HWND List() const { return Control(controlid::kStatusList); }
   bool Ticked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
   uint32_t Field(const std::vector<unsigned char>& bytes, uint32_t k, size_t offset, int width,
                  uint32_t header = 0) const {
@@ -130,7 +130,7 @@ TEST_F(StatusPanel, WeakestAndStrongestFillTheScreenAndDecideStoresThem) {
     const auto bytes = ThreeMembers();
     OpenMembers(bytes, 3, 5000, strongest ? "max.SAV" : "min.SAV");
     SelectMember(2);
-    Click(strongest ? ids::kStrongest : ids::kWeakest);
+    Click(strongest ? controlid::kStrongest : controlid::kWeakest);
     for (int row = 0; row < 53; ++row) {
       const RowField field = FieldOfRow(row);
       EXPECT_EQ(CellText(List(), row), std::to_string(strongest ? field.maximum : field.minimum)) << row;
@@ -143,7 +143,7 @@ TEST_F(StatusPanel, WeakestAndStrongestFillTheScreenAndDecideStoresThem) {
       EXPECT_EQ(Field(now, 2, field.offset, field.width), strongest ? field.maximum : field.minimum) << row;
     }
     // Without a selected member the buttons leave the screen alone.
-    Click(strongest ? ids::kWeakest : ids::kStrongest);
+    Click(strongest ? controlid::kWeakest : controlid::kStrongest);
     EXPECT_EQ(CellText(List(), 0), std::to_string(strongest ? 255 : 0));
   }
 }
@@ -161,10 +161,10 @@ TEST_F(StatusPanel, CheckBoxesWriteTheWholeUnlistedBlock) {
     const auto bytes = ThreeMembers();
     OpenMembers(bytes, 3, 5000, "block" + std::to_string(file++) + ".SAV");
     SelectMember(0);
-    if (c.strongest) Click(ids::kBlockStrongest);
-    if (c.normal) Click(ids::kBlockNormal);
-    EXPECT_EQ(Ticked(ids::kBlockStrongest), c.strongest);
-    EXPECT_EQ(Ticked(ids::kBlockNormal), c.normal);
+    if (c.strongest) Click(controlid::kBlockStrongest);
+    if (c.normal) Click(controlid::kBlockNormal);
+    EXPECT_EQ(Ticked(controlid::kBlockStrongest), c.strongest);
+    EXPECT_EQ(Ticked(controlid::kBlockNormal), c.normal);
     Decide();
     auto expected = bytes;
     if (c.fill >= 0)
@@ -173,11 +173,11 @@ TEST_F(StatusPanel, CheckBoxesWriteTheWholeUnlistedBlock) {
     EXPECT_EQ(DocumentBytes(), expected);
   }
   // Every member shown starts with both boxes clear.
-  Click(ids::kBlockStrongest);
-  Click(ids::kBlockNormal);
+  Click(controlid::kBlockStrongest);
+  Click(controlid::kBlockNormal);
   SelectMember(1);
-  EXPECT_FALSE(Ticked(ids::kBlockStrongest));
-  EXPECT_FALSE(Ticked(ids::kBlockNormal));
+  EXPECT_FALSE(Ticked(controlid::kBlockStrongest));
+  EXPECT_FALSE(Ticked(controlid::kBlockNormal));
 }
 
 TEST_F(StatusPanel, CopyPasteAndDecideCarryOneMemberOntoAnother) {
@@ -191,15 +191,15 @@ TEST_F(StatusPanel, CopyPasteAndDecideCarryOneMemberOntoAnother) {
   bytes[a + member::kCurrentJob] = 9;
   StoreAreaChecksum(bytes, 0);
   OpenMembers(bytes, 3);
-  EXPECT_FALSE(IsWindowEnabled(Control(ids::kPaste)));
+  EXPECT_FALSE(IsWindowEnabled(Control(controlid::kPaste)));
   SelectMember(0);
-  Click(ids::kCopy);
-  EXPECT_TRUE(IsWindowEnabled(Control(ids::kPaste)));
+  Click(controlid::kCopy);
+  EXPECT_TRUE(IsWindowEnabled(Control(controlid::kPaste)));
   SelectMember(1);
-  Click(ids::kBlockStrongest);
-  Click(ids::kPaste);
-  EXPECT_EQ(ComboSelection(Control(ids::kJob)), "パラディン");
-  EXPECT_FALSE(Ticked(ids::kBlockStrongest));  // the paste shows member A afresh
+  Click(controlid::kBlockStrongest);
+  Click(controlid::kPaste);
+  EXPECT_EQ(ComboSelection(Control(controlid::kJob)), "パラディン");
+  EXPECT_FALSE(Ticked(controlid::kBlockStrongest));  // the paste shows member A afresh
   EXPECT_EQ(DocumentBytes(), bytes);
   Decide();
   const auto now = DocumentBytes();
@@ -216,10 +216,10 @@ TEST_F(StatusPanel, CopyPasteAndDecideCarryOneMemberOntoAnother) {
   EXPECT_EQ(range(now, b + member::kUnlistedBlock, 156),
             range(bytes, b + member::kUnlistedBlock, 156));  // no box was ticked
   EXPECT_EQ(range(now, a, 572), range(bytes, a, 572));
-  EXPECT_EQ(ListBoxItems(Control(ids::kMemberList))[1], ListBoxItems(Control(ids::kMemberList))[0]);
+  EXPECT_EQ(ListBoxItems(Control(controlid::kMemberList))[1], ListBoxItems(Control(controlid::kMemberList))[0]);
   // A new open forgets the copied member.
   Open(TempPath("m.SAV"));
-  EXPECT_FALSE(IsWindowEnabled(Control(ids::kPaste)));
+  EXPECT_FALSE(IsWindowEnabled(Control(controlid::kPaste)));
 }
 
 TEST_F(StatusPanel, SavingAfterDecideWritesExactlyTheDecidedBytes) {
@@ -227,12 +227,12 @@ TEST_F(StatusPanel, SavingAfterDecideWritesExactlyTheDecidedBytes) {
   const auto bytes = ThreeMembers(kHeader);
   OpenMembers(bytes, 3);
   SelectMember(0);
-  TypeText(Control(ids::kName), "ゼロ");
+  TypeText(Control(controlid::kName), "ゼロ");
   ASSERT_TRUE(EditCell(List(), LevelRow(2), "77", EditEnd::Enter));
   Decide();
   SelectMember(2);
   ASSERT_TRUE(EditCell(List(), ExperienceRow(4), "123456", EditEnd::Escape));
-  Click(ids::kBlockNormal);
+  Click(controlid::kBlockNormal);
   Decide();
   const std::string out = TempPath("out.SAV");
   SaveAs(out);
@@ -291,7 +291,7 @@ TEST_F(StatusPanel, ShowingValuesRepaintsTheRowsOnScreenWhoseValueChanged) {
   PumpMessages();
 
   before = shown();
-  Click(ids::kStrongest);
+  Click(controlid::kStrongest);
   after = shown();
   EXPECT_EQ(RowsAwaitingRepaint(list), changedOnScreen(before, after));
   EXPECT_EQ(after[LevelRow(1)], "99");

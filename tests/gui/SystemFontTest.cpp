@@ -13,17 +13,10 @@
 #include <vector>
 
 #include "support/AppFixture.h"
+#include "support/WideText.h"
 
 namespace gui {
 namespace {
-
-std::wstring Utf16(const std::string& text) {
-  const int length =
-      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), int(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), int(text.size()), wide.data(), length);
-  return wide;
-}
 
 // One character at a time, drawn black on white into a bitmap of its own.
 class CGlyphDrawing {

@@ -128,18 +128,18 @@ TEST_F(TickBoxDrawing, TheMainWindowPassesOnlyCustomDrawAnswersOn) {
     DWORD stage;
     LRESULT answer;
   } cases[] = {
-      {"settings list, start of a paint", Control(ids::kSettingsList), NM_CUSTOMDRAW, CDDS_PREPAINT,
+      {"settings list, start of a paint", Control(controlid::kSettingsList), NM_CUSTOMDRAW, CDDS_PREPAINT,
        CDRF_NOTIFYITEMDRAW},
-      {"settings list, before a row", Control(ids::kSettingsList), NM_CUSTOMDRAW, CDDS_ITEMPREPAINT,
+      {"settings list, before a row", Control(controlid::kSettingsList), NM_CUSTOMDRAW, CDDS_ITEMPREPAINT,
        CDRF_NOTIFYPOSTPAINT},
-      {"learned-skill list, start of a paint", Control(ids::kSkillList), NM_CUSTOMDRAW, CDDS_PREPAINT,
+      {"learned-skill list, start of a paint", Control(controlid::kSkillList), NM_CUSTOMDRAW, CDDS_PREPAINT,
        CDRF_NOTIFYITEMDRAW},
-      {"learned-skill list, before a row", Control(ids::kSkillList), NM_CUSTOMDRAW, CDDS_ITEMPREPAINT,
+      {"learned-skill list, before a row", Control(controlid::kSkillList), NM_CUSTOMDRAW, CDDS_ITEMPREPAINT,
        CDRF_NOTIFYPOSTPAINT},
-      {"status list, which draws nothing itself", Control(ids::kStatusList), NM_CUSTOMDRAW, CDDS_PREPAINT, 0},
+      {"status list, which draws nothing itself", Control(controlid::kStatusList), NM_CUSTOMDRAW, CDDS_PREPAINT, 0},
       {"a window that is no component", Main(), NM_CUSTOMDRAW, CDDS_PREPAINT, 0},
-      {"settings list, a click", Control(ids::kSettingsList), NM_CLICK, 0, 0},
-      {"learned-skill list, a click", Control(ids::kSkillList), NM_CLICK, 0, 0},
+      {"settings list, a click", Control(controlid::kSettingsList), NM_CLICK, 0, 0},
+      {"learned-skill list, a click", Control(controlid::kSkillList), NM_CLICK, 0, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(Answer(c.from, c.code, c.stage), c.answer) << c.what;
 }
@@ -160,11 +160,11 @@ TEST_F(TickBoxDrawing, BoxesLookAsTheListViewsOwnWithNoImagesInTheList) {
     LVITEMA item{};
     item.stateMask = LVIS_STATEIMAGEMASK;
     item.state = INDEXTOSTATEIMAGEMASK(2);
-    SendMessageA(Control(ids::kSettingsList), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+    SendMessageA(Control(controlid::kSettingsList), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
   }
   PumpMessages();
 
-  for (int id : {ids::kSettingsList, ids::kSkillList}) {
+  for (int id : {controlid::kSettingsList, controlid::kSkillList}) {
     HWND list = Control(id);
     auto boxes = reinterpret_cast<HIMAGELIST>(SendMessageA(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
     ASSERT_NE(boxes, nullptr) << id;

@@ -8,11 +8,11 @@ void MemberPanelTest::OpenMembers(const std::vector<unsigned char>& bytes, int m
                                   const std::string& name) {
   Open(WriteSave(name, bytes), area);
   ASSERT_TRUE(App().Document().IsLoaded());
-  ASSERT_EQ(SendMessageA(Control(ids::kMemberList), LB_GETCOUNT, 0, 0), members);
+  ASSERT_EQ(SendMessageA(Control(controlid::kMemberList), LB_GETCOUNT, 0, 0), members);
 }
 
 int MemberPanelTest::SelectedMember() const {
-  return static_cast<int>(SendMessageA(Control(ids::kMemberList), LB_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageA(Control(controlid::kMemberList), LB_GETCURSEL, 0, 0));
 }
 
 uint32_t MemberPanelTest::MemberValue(uint32_t k, uint32_t offset, int width) const {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/AppFixture.h"
-#include "support/ControlIds.h"
+#include "app/ControlIds.h"
 #include "support/ControlInput.h"
 #include "support/MemberFixture.h"
 
@@ -28,11 +28,11 @@ class MemberPanelTest : public AppTest {
   void OpenMembers(const std::vector<unsigned char>& bytes, int members, unsigned area = 5000,
                    const std::string& name = "m.SAV");
   // Selects member k in the member list as a click does, so every editor shows it.
-  void SelectMember(int k) const { SelectListItem(ids::kMemberList, k); }
+  void SelectMember(int k) const { SelectListItem(controlid::kMemberList, k); }
   // The member list's selection, or -1.
   int SelectedMember() const;
   // "決定" of the member panel.
-  void Decide() const { Click(ids::kMemberDecide); }
+  void Decide() const { Click(controlid::kMemberDecide); }
   // Member k's field in the document as it is now, for a file without header opened into
   // the save data area.
   uint32_t MemberValue(uint32_t k, uint32_t offset, int width = 1) const;
