@@ -11,15 +11,22 @@
 . "$(dirname "${BASH_SOURCE[0]}")/wine-locale.sh"
 
 wine_session_start() {
-  local display=""
-  for n in $(seq 90 160); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-  done
-  [ -n "$display" ] || { echo "no free X display" >&2; return 1; }
   WINE_SESSION_DIR=$(mktemp -d /tmp/tovarune-wine.XXXXXX)
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$WINE_SESSION_DIR/xvfb.log" 2>&1 &
+  # Xvfb picks a free display number itself and names it once it is ready: sessions that
+  # start together (the test run starts several) can never take the same display, which a
+  # look for a free number followed by a start would allow.
+  local number_file="$WINE_SESSION_DIR/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" \
+    >"$WINE_SESSION_DIR/xvfb.log" 2>&1 &
   WINE_SESSION_XVFB=$!
-  for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  local display=""
+  for _ in $(seq 1 200); do
+    display=$(head -n 1 "$number_file" 2>/dev/null)
+    [ -n "$display" ] && break
+    kill -0 "$WINE_SESSION_XVFB" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$display" ] || { echo "the virtual display did not start:" >&2; cat "$WINE_SESSION_DIR/xvfb.log" >&2; return 1; }
   export DISPLAY=":$display"
   export WINEPREFIX="$WINE_SESSION_DIR/prefix"
   export WINEDEBUG=-all
