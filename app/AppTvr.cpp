@@ -4,6 +4,7 @@
 
 #include "app/BuildInfo.h"
 #include "app/ControlFont.h"
+#include "framework/Controls.h"
 
 CAppTvr::CAppTvr() : menu_(&doc_) {}
 
@@ -20,10 +21,17 @@ LRESULT CAppTvr::OnCreate(CREATESTRUCTA* /*creation*/) {
   CreateControlFont();
   CreateControls();
   Components().SetFontAll(font_);
+  LayOutListViews();
   return 0;
 }
 
 void CAppTvr::CreateControlFont() { font_ = MakeControlFont(); }
+
+void CAppTvr::LayOutListViews() {
+  for (size_t c = 0; c < Components().ComponentCount(); ++c)
+    if (const auto* list = dynamic_cast<const CListView*>(Components().ComponentAt(c)))
+      list->LayOutBeforeShown();
+}
 
 void CAppTvr::OnCommand(WPARAM wParam, LPARAM /*lParam*/) {
   const unsigned id = LOWORD(wParam);

@@ -26,6 +26,8 @@ class CAppTvr : public CAppBase {
  private:
   void CreateControlFont();
   void CreateControls();
+  // Lets every list view lay itself out with the control font before the window is shown.
+  void LayOutListViews();
   // Gives a component the next identifier, which must be the one it is named by,
   // registers it and creates its window.
   template <typename Component>

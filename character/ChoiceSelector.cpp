@@ -9,7 +9,11 @@ void CCbChoice::OnCreated() {
   size_t bytes = 0;
   for (const CChoiceRow& row : rows) bytes += std::strlen(row.name) + 1;
   InitStorage(static_cast<int>(rows.size()), bytes);
+  // With redraw paused the pop-up list updates its scroll bar once, when redraw resumes,
+  // instead of once per item (a window-system request each under Wine).
+  SetRedraw(false);
   for (const CChoiceRow& row : rows) AddString(row.name);
+  SetRedraw(true);
   SetCurSel(0);
 }
 

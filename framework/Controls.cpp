@@ -24,3 +24,18 @@ int CListView::HitTest(POINT at, UINT* flags) const {
   if (flags != nullptr) *flags = hit.flags;
   return item;
 }
+
+void CListView::LayOutBeforeShown() const {
+  if (hwnd_ == nullptr) return;
+  HDC screen = GetDC(hwnd_);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP pixel = CreateCompatibleBitmap(screen, 1, 1);
+  ReleaseDC(hwnd_, screen);
+  if (memory != nullptr && pixel != nullptr) {
+    HGDIOBJ previous = SelectObject(memory, pixel);
+    SendMessageA(hwnd_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    SelectObject(memory, previous);
+  }
+  if (pixel != nullptr) DeleteObject(pixel);
+  if (memory != nullptr) DeleteDC(memory);
+}

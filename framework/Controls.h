@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include "framework/CompBase.h"
@@ -61,6 +62,7 @@ class CComboBox : public CCompBase {
   int GetCurSel() const { return static_cast<int>(SendMessageA(hwnd_, CB_GETCURSEL, 0, 0)); }
   void SetCurSel(int index) const { SendMessageA(hwnd_, CB_SETCURSEL, index, 0); }
   void InitStorage(int items, size_t bytes) const { SendMessageA(hwnd_, CB_INITSTORAGE, items, bytes); }
+  void SetRedraw(bool redraw) const { SendMessageA(hwnd_, WM_SETREDRAW, redraw ? TRUE : FALSE, 0); }
 };
 
 class CListBox : public CCompBase {
@@ -97,11 +99,14 @@ class CListView : public CCompBase {
     SendMessageA(hwnd_, LVM_SETCOLUMNORDERARRAY, count, reinterpret_cast<LPARAM>(order));
   }
   int InsertItem(int index, const char* text) const;
-  HWND GetEditControl() const { return reinterpret_cast<HWND>(SendMessageA(hwnd_, LVM_GETEDITCONTROL, 0, 0)); }
+  HWND GetEditControl() const {
+    return reinterpret_cast<HWND>(SendMessageA(hwnd_, LVM_GETEDITCONTROL, 0, 0));
+  }
   // State image 1 is an empty tick box, 2 a ticked one.
   UINT GetStateImage(int item) const {
     return (static_cast<UINT>(SendMessageA(hwnd_, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK)) &
-            LVIS_STATEIMAGEMASK) >> 12;
+            LVIS_STATEIMAGEMASK) >>
+           12;
   }
   void SetRedraw(bool redraw) const { SendMessageA(hwnd_, WM_SETREDRAW, redraw ? TRUE : FALSE, 0); }
   void SetItemCount(int count) const { SendMessageA(hwnd_, LVM_SETITEMCOUNT, count, 0); }
@@ -129,6 +134,11 @@ class CListView : public CCompBase {
   void Invalidate() const {
     if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, TRUE);
   }
+  // Has the list lay out its rows and scroll bars now, by drawing its client area into a
+  // one-pixel bitmap. A list view otherwise does that on its first paint, and showing its
+  // scroll bars then reshapes a window already on screen, which costs Wine some twenty
+  // milliseconds a list; done while the main window is hidden it costs about one.
+  void LayOutBeforeShown() const;
   int ClientWidth() const {
     RECT client{};
     GetClientRect(hwnd_, &client);

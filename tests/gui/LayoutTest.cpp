@@ -268,6 +268,29 @@ TEST_F(Layout, ControlFontIsTheSystemFontWithHeightEight) {
   EXPECT_STREQ(control.lfFaceName, system.lfFaceName);
 }
 
+// The drop-down lists fill with their pop-up list's redraw paused; once filled, each
+// pop-up must draw again and know all its items, or the opened list would show a scroll
+// bar for none of them.
+TEST_F(Layout, EveryDropDownListsPopUpKnowsAllItsItems) {
+  for (const ControlRow& row : kControls) {
+    if (row.kind != &kCombo) continue;
+    SCOPED_TRACE(testing::Message() << "control " << row.id);
+    HWND combo = Control(row.id);
+    const LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
+    ASSERT_GT(count, 1);
+    EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 0);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    scroll.fMask = SIF_RANGE;
+    ASSERT_TRUE(GetScrollInfo(info.hwndList, SB_VERT, &scroll));
+    EXPECT_EQ(scroll.nMin, 0);
+    EXPECT_EQ(scroll.nMax, count - 1);
+  }
+}
+
 std::vector<uint32_t> MemberIds(const CCompMgrBase& manager) {
   std::vector<uint32_t> ids;
   for (size_t i = 0; i < manager.ComponentCount(); ++i) ids.push_back(manager.ComponentAt(i)->ControlId());
