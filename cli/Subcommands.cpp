@@ -19,12 +19,15 @@ void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 
 ByteVector BytesOf(const CSaveData& doc) { return ByteVector(doc.Bytes(), doc.Bytes() + doc.FileSize()); }
 
-// A file cut short before the end of the area's checksummed range is no save to edit: its
-// checksum could not be stored, and the game would refuse the result.
+// A file cut short before the end of an area's checksummed range is no save to edit or
+// check: its checksum could not be stored, and the game would refuse the result.
+CCliError Truncated(const std::string& path, CArea area, uint32_t fileSize, const char* consequence) {
+  return CCliError(path + " is truncated: it holds no complete " + NameOf(area).name + " area (" +
+                   std::to_string(fileSize) + " bytes)" + consequence);
+}
+
 void RequireWholeArea(const CSaveData& doc, CArea area, const std::string& path) {
-  if (AreaPresent(doc)) return;
-  throw CCliError(path + " is truncated: it holds no complete " + NameOf(area).name + " area (" +
-                  std::to_string(doc.FileSize()) + " bytes); nothing written");
+  if (!AreaPresent(doc)) throw Truncated(path, area, doc.FileSize(), "; nothing written");
 }
 
 // The road of every edit: the whole file read first, the area opened as the open menu
@@ -54,9 +57,7 @@ int RunCheck(const std::vector<std::string>& files) {
     try {
       const CFileSummary summary = Summarise(file, ReadWholeFile(file), CArea::Save);
       for (const CAreaChecksum& area : summary.areas)
-        if (!area.present)
-          throw CCliError(file + " is truncated: it holds no complete " + NameOf(area.area).name + " area (" +
-                          std::to_string(summary.size) + " bytes)");
+        if (!area.present) throw Truncated(file, area.area, summary.size, "");
       Print(CheckLine(summary));
       if (!summary.ChecksumsAgree() && status == 0) status = 1;
     } catch (const CCliError& error) {
