@@ -9,13 +9,16 @@ void CCbChoice::OnCreated() {
   size_t bytes = 0;
   for (const CChoiceRow& row : rows) bytes += std::strlen(row.name) + 1;
   InitStorage(static_cast<int>(rows.size()), bytes);
-  // With redraw paused the pop-up list updates its scroll bar once, when redraw resumes,
-  // instead of once per item (a window-system request each under Wine).
+  // Redraw stays paused until the control font has arrived (OnFontSent). The pop-up list
+  // then works out its scroll bar once, for all its items in the font it shows them in,
+  // not once per item and again when the font changes their height: each time moves the
+  // pop-up, a top-level window of its own, at a dozen window-system requests under Wine.
   SetRedraw(false);
   for (const CChoiceRow& row : rows) AddString(row.name);
-  SetRedraw(true);
   SetCurSel(0);
 }
+
+void CCbChoice::OnFontSent() { SetRedraw(true); }
 
 void CCbChoice::ShowRecord(CSaveData& doc, CInfo& record) {
   // Chosen before it is shown, since every change of the selection repaints the box.

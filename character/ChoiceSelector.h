@@ -11,6 +11,8 @@ class CCbChoice : public CComboBox {
   explicit CCbChoice(MemberPart part) : part_(part) {}
   // Lists the table's names and selects row 0.
   void OnCreated() override;
+  // Resumes the redraw that filling paused.
+  void OnFontSent() override;
   void ShowRecord(CSaveData& doc, CInfo& record) override;
   void StoreRecord(CSaveData& doc, CInfo& record) override;
 

@@ -23,9 +23,13 @@ void CEbName::StoreRecord(CSaveData& doc, CInfo& record) {
 }
 
 void CCbSex::OnCreated() {
+  // Redraw paused until the font has arrived, as in the table-filled lists.
+  SetRedraw(false);
   for (const char* name : kSexNames) AddString(name);
   SetCurSel(0);
 }
+
+void CCbSex::OnFontSent() { SetRedraw(true); }
 
 void CCbSex::ShowRecord(CSaveData& doc, CInfo& record) {
   SetCurSel(ReadPart(doc, MemberOf(record), MemberPart::kSex).female ? 1 : 0);

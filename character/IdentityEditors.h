@@ -36,6 +36,7 @@ class CCbSex : public CComboBox {
  public:
   using CComboBox::CComboBox;
   void OnCreated() override;
+  void OnFontSent() override;
   void ShowRecord(CSaveData& doc, CInfo& record) override;
   void StoreRecord(CSaveData& doc, CInfo& record) override;
 };

@@ -33,6 +33,9 @@ class CCompBase : public CWndBase {
   virtual DWORD Style() const = 0;
   virtual DWORD ExStyle() const { return 0; }
   virtual void OnCreated() {}
+  // Once the manager has sent the control its font (SetFontAll, the layout's last step):
+  // a control that keeps its redraw paused from its filling until then resumes it here.
+  virtual void OnFontSent() {}
 
   // The one notification whose answer the control reads: a list that draws parts of its
   // rows itself tells the list view here which drawing stages it wants. 0 leaves every

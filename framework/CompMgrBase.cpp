@@ -27,8 +27,10 @@ void CCompMgrBase::SetFontAll(HFONT font) const {
   // first shown, which paints every control once, and a drop-down list asked to redraw
   // would paint itself at once.
   for (CCompBase* component : components_)
-    if (component->Handle() != nullptr)
+    if (component->Handle() != nullptr) {
       SendMessageA(component->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      component->OnFontSent();
+    }
 }
 
 void CCompMgrBase::DeleteAll() {

@@ -15,6 +15,8 @@
 //   --breakdown          where start-up and showing a member spend their time, by control
 //   --actions-only       only the user actions with stand-in dialogs, to try a change
 //   --startup-only       only start-up and its floor, to try a change
+//   --startup-trace      one start-up and one floor between debug strings, for
+//                        scripts/startup-requests.sh
 //
 // Every action is timed until it returns and the messages it left behind (repaints
 // included) have been handled, as the message loop would handle them.
@@ -315,13 +317,39 @@ class Bench {
                    perf::Summarise(floor));
   }
 
+  // One start-up of the program and one of its floor, after a few of each, each between
+  // two debug strings, for scripts/startup-requests.sh to count the window-system
+  // requests of each (WINEDEBUG=+server,+debugstr).
+  void StartUpTrace() {
+    const std::vector<BareChild> children = BareChildren();
+    for (int i = 0; i < 3; ++i) {
+      StartUpOnce();
+      BareLayoutOnce(children);
+    }
+    Traced() = true;
+    StartUpOnce();
+    BareLayoutOnce(children);
+    Traced() = false;
+  }
+
  private:
+  // Marks the timed spans for --startup-trace, where the clock starts and stops.
+  static bool& Traced() {
+    static bool traced = false;
+    return traced;
+  }
+  static void Mark(const char* text) {
+    if (Traced()) OutputDebugStringA(text);
+  }
+
   double StartUpOnce() {
+    Mark("tovarune-bench: program begin\n");
     const int64_t start = perf::Now();
     app_ = new CAppTvr;
     app_->CreateMainWindow(GetModuleHandleA(nullptr), nullptr, kMainPlacement);
     perf::PumpPending();
     const int64_t ready = perf::Now();
+    Mark("tovarune-bench: program end\n");
     CloseApp();
     return perf::Milliseconds(ready - start);
   }
@@ -334,15 +362,35 @@ class Bench {
     DWORD style, exStyle;
     RECT place;
   };
+  // Each child's place as the program asks for it when it creates the child. Read back
+  // from the window instead, a drop-down list reports only its closed box, where the
+  // program creates it as high as its opened list; the pop-up list's height, and with it
+  // how often the pop-up is moved, would differ.
+  static std::vector<std::pair<HWND, RECT>>& CreatedPlaces() {
+    static std::vector<std::pair<HWND, RECT>> places;
+    return places;
+  }
+  static LRESULT CALLBACK NoteCreation(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
+      const CREATESTRUCTA* creation = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+      CreatedPlaces().push_back(
+          {reinterpret_cast<HWND>(wParam),
+           {creation->x, creation->y, creation->x + creation->cx, creation->y + creation->cy}});
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
   std::vector<BareChild> BareChildren() {
     std::vector<BareChild> children;
+    CreatedPlaces().clear();
+    HHOOK hook = SetWindowsHookExA(WH_CBT, NoteCreation, nullptr, GetCurrentThreadId());
     OpenApp();
+    UnhookWindowsHookEx(hook);
     const CCompMgrBase& components = app_->Components();
     for (size_t c = 0; c < components.ComponentCount(); ++c) {
       const CCompBase* component = components.ComponentAt(c);
       RECT place{};
-      GetWindowRect(component->Handle(), &place);
-      MapWindowPoints(nullptr, app_->Handle(), reinterpret_cast<POINT*>(&place), 2);
+      for (const auto& [window, created] : CreatedPlaces())
+        if (window == component->Handle()) place = created;
       children.push_back({component->ClassName(), component->Text() ? component->Text() : "",
                           component->Style(), component->ExStyle(), place});
     }
@@ -356,6 +404,7 @@ class Bench {
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = "BareLayout";
+    Mark("tovarune-bench: floor begin\n");
     const int64_t start = perf::Now();
     windowClass.hbrBackground = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     RegisterClassA(&windowClass);
@@ -372,6 +421,7 @@ class Bench {
     ShowWindow(main, SW_SHOW);
     perf::PumpPending();
     const int64_t ready = perf::Now();
+    Mark("tovarune-bench: floor end\n");
     DestroyWindow(main);
     perf::PumpPending();
     UnregisterClassA("BareLayout", windowClass.hInstance);
@@ -1030,6 +1080,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   perf::PrintTableHeader();
   if (HasOption("--actions-only")) {
     bench.UserActions();
+    return 0;
+  }
+  if (HasOption("--startup-trace")) {
+    bench.StartUpTrace();
     return 0;
   }
   if (HasOption("--startup-only")) {

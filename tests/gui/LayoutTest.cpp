@@ -268,9 +268,34 @@ TEST_F(Layout, ControlFontIsTheSystemFontWithHeightEight) {
   EXPECT_STREQ(control.lfFaceName, system.lfFaceName);
 }
 
-// The drop-down lists fill with their pop-up list's redraw paused; once filled, each
-// pop-up must draw again and know all its items, or the opened list would show a scroll
-// bar for none of them.
+// Whether a window draws anything when asked to print its client area: the bitmap starts
+// in a colour no control uses.
+bool PrintsSomething(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  HDC screen = GetDC(window);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  ReleaseDC(window, screen);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  const COLORREF unused = RGB(1, 254, 3);
+  HBRUSH fill = CreateSolidBrush(unused);
+  FillRect(dc, &client, fill);
+  DeleteObject(fill);
+  SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  bool drawn = false;
+  for (int y = 0; y < client.bottom && !drawn; ++y)
+    for (int x = 0; x < client.right && !drawn; ++x) drawn = GetPixel(dc, x, y) != unused;
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return drawn;
+}
+
+// The drop-down lists fill with their pop-up list's redraw paused and resume it once the
+// control font has arrived; from then on each pop-up must draw again and know all its
+// items in that font, or the opened list would be blank, show a scroll bar for none of
+// them, or rows of another height.
 TEST_F(Layout, EveryDropDownListsPopUpKnowsAllItsItems) {
   for (const ControlRow& row : kControls) {
     if (row.kind != &kCombo) continue;
@@ -288,6 +313,16 @@ TEST_F(Layout, EveryDropDownListsPopUpKnowsAllItsItems) {
     ASSERT_TRUE(GetScrollInfo(info.hwndList, SB_VERT, &scroll));
     EXPECT_EQ(scroll.nMin, 0);
     EXPECT_EQ(scroll.nMax, count - 1);
+    // Rows as high as the control font's text.
+    HDC dc = GetDC(combo);
+    HGDIOBJ previous = SelectObject(dc, App().ControlFont());
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(combo, dc);
+    const auto itemHeight = static_cast<int>(SendMessageA(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+    EXPECT_EQ(itemHeight, metrics.tmHeight);
+    EXPECT_TRUE(PrintsSomething(info.hwndList)) << "the pop-up list draws nothing";
   }
 }
 
