@@ -847,11 +847,19 @@ void ProcessStarts(int runs) {
 // --- The user's side: another process drives the real window ---------------------------
 
 // Where the serving process marks each moment its queue ran empty, paints included: the
-// counter and the time, in memory that the driving process reads.
+// time, in memory that the driving process reads, and how many of the driver's queue
+// markers it had taken by then.
 struct IdleMark {
-  volatile LONG count;
   volatile LONGLONG at;
+  volatile LONG markers;
 };
+
+// A thread message the driver posts to the serving thread after an action's messages have
+// been handled. The serving loop counts it and dispatches nothing: the first moment its
+// queue runs empty with the marker counted comes after the action, and after every paint
+// the action left behind. A moment counted without it may belong to what went before
+// (the member list's press starts a timer that keeps the queue busy until the release).
+constexpr UINT kQueueMarker = WM_APP + 0x5A;
 
 std::string IdleMarkName(DWORD driver) { return "TovaruneBenchIdle" + std::to_string(driver); }
 
@@ -870,6 +878,7 @@ int Serve(const std::string& path, const std::string& markName) {
       app.CreateMainWindow(GetModuleHandleA(nullptr), nullptr, kMainPlacement) != 0)
     return 1;
   SendMessageA(app.Handle(), WM_COMMAND, MAKEWPARAM(menuid::kOpenFirst, 0), 0);
+  LONG markers = 0;
   for (;;) {
     MSG message;
     // Sent messages, posted ones and paints, until none is left.
@@ -879,11 +888,16 @@ int Serve(const std::string& path, const std::string& markName) {
         CloseHandle(mapping);
         return 0;
       }
+      if (message.hwnd == nullptr && message.message == kQueueMarker) {
+        ++markers;
+        continue;
+      }
       TranslateMessage(&message);
       DispatchMessageA(&message);
     }
     mark->at = perf::Now();
-    InterlockedIncrement(&mark->count);
+    // The time is written before the count that tells the driver to read it.
+    InterlockedExchange(&mark->markers, markers);
     MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
   }
 }
@@ -924,12 +938,18 @@ void FromOutside(const std::string& savePath, int reps) {
   auto send = [&](const Message& m) {
     SendMessageA(m.id != 0 ? control(m.id) : main, m.message, m.wParam, m.lParam);
   };
-  // Until the window's queue has run empty after the last message was handled.
-  auto idleAfter = [&](const Message& last) {
-    const LONG before = mark->count;
-    send(last);
-    while (mark->count == before) Sleep(0);
+  // The moment the window's queue has run empty after everything sent so far was handled
+  // (SendMessage returns once the handler has), paints included.
+  LONG markersPosted = 0;
+  auto idleNow = [&] {
+    const LONG target = ++markersPosted;
+    PostThreadMessageA(process.dwThreadId, kQueueMarker, 0, 0);
+    while (mark->markers < target) Sleep(0);
     return static_cast<int64_t>(mark->at);
+  };
+  auto idleAfter = [&](const Message& last) {
+    send(last);
+    return idleNow();
   };
   // A click on a list item: the press selects it, and the release makes the list tell the
   // main window, as under the mouse. The user waits from the release.
@@ -953,10 +973,9 @@ void FromOutside(const std::string& savePath, int reps) {
       if (until == Until::Painted) {
         end = idleAfter(messages.back());
       } else {
-        const LONG before = mark->count;
         send(messages.back());
         end = perf::Now();
-        while (mark->count == before) Sleep(0);
+        idleNow();
       }
       if (after) after();
       if (i >= 0) ms.push_back(perf::Milliseconds(end - start));
