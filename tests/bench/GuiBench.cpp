@@ -234,7 +234,9 @@ class DialogClock {
 };
 DialogClock* DialogClock::current_ = nullptr;
 
-// Records when each child control window is created, with its control identifier.
+// Records when each child control window is created, with its control identifier and
+// the place the program asks for. Read back from the window instead, a drop-down list
+// reports only its closed box, where the program creates it as high as its opened list.
 class ChildClock {
  public:
   ChildClock() {
@@ -245,7 +247,12 @@ class ChildClock {
     UnhookWindowsHookEx(hook_);
     current_ = nullptr;
   }
-  const std::vector<std::pair<int, int64_t>>& Created() const { return created_; }
+  struct Creation {
+    int id;
+    int64_t at;
+    RECT place;
+  };
+  const std::vector<Creation>& Created() const { return created_; }
 
  private:
   static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
@@ -256,14 +263,17 @@ class ChildClock {
       char parentClass[32] = {};
       if ((creation->style & WS_CHILD) != 0 && creation->hwndParent != nullptr)
         GetClassNameA(creation->hwndParent, parentClass, sizeof parentClass);
-      if (std::strcmp(parentClass, "CAppTvr") == 0) current_->created_.push_back({id, perf::Now()});
+      if (std::strcmp(parentClass, "CAppTvr") == 0)
+        current_->created_.push_back(
+            {id, perf::Now(),
+             {creation->x, creation->y, creation->x + creation->cx, creation->y + creation->cy}});
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
   }
 
   static ChildClock* current_;
   HHOOK hook_;
-  std::vector<std::pair<int, int64_t>> created_;
+  std::vector<Creation> created_;
 };
 ChildClock* ChildClock::current_ = nullptr;
 
@@ -362,35 +372,22 @@ class Bench {
     DWORD style, exStyle;
     RECT place;
   };
-  // Each child's place as the program asks for it when it creates the child. Read back
-  // from the window instead, a drop-down list reports only its closed box, where the
-  // program creates it as high as its opened list; the pop-up list's height, and with it
-  // how often the pop-up is moved, would differ.
-  static std::vector<std::pair<HWND, RECT>>& CreatedPlaces() {
-    static std::vector<std::pair<HWND, RECT>> places;
-    return places;
-  }
-  static LRESULT CALLBACK NoteCreation(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND) {
-      const CREATESTRUCTA* creation = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
-      CreatedPlaces().push_back(
-          {reinterpret_cast<HWND>(wParam),
-           {creation->x, creation->y, creation->x + creation->cx, creation->y + creation->cy}});
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
+  // Each child at the place the program asks for when it creates it (ChildClock), so that
+  // the floor's drop-down lists have pop-up lists as high as the program's.
   std::vector<BareChild> BareChildren() {
     std::vector<BareChild> children;
-    CreatedPlaces().clear();
-    HHOOK hook = SetWindowsHookExA(WH_CBT, NoteCreation, nullptr, GetCurrentThreadId());
-    OpenApp();
-    UnhookWindowsHookEx(hook);
+    std::vector<ChildClock::Creation> created;
+    {
+      ChildClock clock;
+      OpenApp();
+      created = clock.Created();
+    }
     const CCompMgrBase& components = app_->Components();
     for (size_t c = 0; c < components.ComponentCount(); ++c) {
       const CCompBase* component = components.ComponentAt(c);
       RECT place{};
-      for (const auto& [window, created] : CreatedPlaces())
-        if (window == component->Handle()) place = created;
+      for (const ChildClock::Creation& creation : created)
+        if (creation.id == static_cast<int>(component->ControlId())) place = creation.place;
       children.push_back({component->ClassName(), component->Text() ? component->Text() : "",
                           component->Style(), component->ExStyle(), place});
     }
@@ -538,12 +535,12 @@ class Bench {
       const int64_t end = perf::Now();
       const auto& created = clock.Created();
       if (i >= 0 && !created.empty()) {
-        beforeFirst.push_back(perf::Milliseconds(created.front().second - start));
+        beforeFirst.push_back(perf::Milliseconds(created.front().at - start));
         for (size_t c = 0; c < created.size(); ++c) {
-          const int64_t next = c + 1 < created.size() ? created[c + 1].second : end;
-          const int id = created[c].first;
+          const int64_t next = c + 1 < created.size() ? created[c + 1].at : end;
+          const int id = created[c].id;
           if (id >= kFirstId && id <= kLastId)
-            perControl[id - kFirstId].push_back(perf::Milliseconds(next - created[c].second));
+            perControl[id - kFirstId].push_back(perf::Milliseconds(next - created[c].at));
         }
       }
       CloseApp();
