@@ -1,10 +1,10 @@
-#include "cli/Assignments.h"
+#include "Assignments.h"
 
-#include "cli/CliError.h"
-#include "cli/MemberFields.h"
-#include "cli/MemberNames.h"
-#include "cli/MemberRoster.h"
-#include "cli/PartyFields.h"
+#include "CliError.h"
+#include "MemberFields.h"
+#include "MemberNames.h"
+#include "MemberRoster.h"
+#include "PartyFields.h"
 #include "party/InputInfo.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/CliApp.h"
+#include "CliApp.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/CliError.h"
-#include "cli/MemberFields.h"
-#include "cli/MemberNames.h"
-#include "cli/PartyFields.h"
-#include "cli/Subcommands.h"
+#include "CliError.h"
+#include "MemberFields.h"
+#include "MemberNames.h"
+#include "PartyFields.h"
+#include "Subcommands.h"
 
 namespace {
 

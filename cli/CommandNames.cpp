@@ -1,4 +1,4 @@
-#include "cli/CommandNames.h"
+#include "CommandNames.h"
 
 #include <cstring>
 

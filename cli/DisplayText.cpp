@@ -1,4 +1,4 @@
-#include "cli/DisplayText.h"
+#include "DisplayText.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "cli/FileStore.h"
+#include "FileStore.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "cli/CliError.h"
+#include "CliError.h"
 
 #ifdef _WIN32
 #include <windows.h>

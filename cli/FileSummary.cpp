@@ -1,4 +1,4 @@
-#include "cli/FileSummary.h"
+#include "FileSummary.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -6,10 +6,10 @@
 #include "character/ChoiceTables.h"
 #include "character/JobTable.h"
 #include "character/MemberModel.h"
-#include "cli/DisplayText.h"
-#include "cli/JsonText.h"
-#include "cli/PartyFields.h"
-#include "cli/TextTable.h"
+#include "DisplayText.h"
+#include "JsonText.h"
+#include "PartyFields.h"
+#include "TextTable.h"
 #include "savedata/SaveMap.h"
 
 namespace {

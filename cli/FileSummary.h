@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/FileStore.h"
-#include "cli/SaveAreas.h"
+#include "FileStore.h"
+#include "SaveAreas.h"
 
 struct CAreaChecksum {
   CArea area;

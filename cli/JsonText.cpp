@@ -1,6 +1,6 @@
-#include "cli/JsonText.h"
+#include "JsonText.h"
 
-#include "cli/DisplayText.h"
+#include "DisplayText.h"
 
 void AddNameJson(nlohmann::ordered_json& object, const std::string& rawBytes) {
   object["name"] = EscapeBytes(rawBytes);

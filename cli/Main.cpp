@@ -1,5 +1,5 @@
 // tovarune-cli: Tovarune's editing on the command line.
-#include "cli/CliApp.h"
+#include "CliApp.h"
 
 #ifdef _WIN32
 #include <windows.h>

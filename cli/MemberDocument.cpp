@@ -1,14 +1,14 @@
-#include "cli/MemberDocument.h"
+#include "MemberDocument.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "character/JobTable.h"
-#include "cli/CliError.h"
-#include "cli/DisplayText.h"
-#include "cli/JsonText.h"
-#include "cli/MemberNames.h"
-#include "cli/TextTable.h"
+#include "CliError.h"
+#include "DisplayText.h"
+#include "JsonText.h"
+#include "MemberNames.h"
+#include "TextTable.h"
 #include "savedata/SaveData.h"
 
 using Json = nlohmann::ordered_json;

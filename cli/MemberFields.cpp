@@ -1,9 +1,9 @@
-#include "cli/MemberFields.h"
+#include "MemberFields.h"
 
 #include "character/JobTable.h"
-#include "cli/CliError.h"
-#include "cli/DisplayText.h"
-#include "cli/MemberNames.h"
+#include "CliError.h"
+#include "DisplayText.h"
+#include "MemberNames.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/MemberNames.h"
+#include "MemberNames.h"
 
 #include "character/StatusRows.h"
 

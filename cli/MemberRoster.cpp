@@ -1,8 +1,8 @@
-#include "cli/MemberRoster.h"
+#include "MemberRoster.h"
 
 #include <string>
 
-#include "cli/CliError.h"
+#include "CliError.h"
 
 CListedMember MemberNumbered(const CSaveData& doc, int number) {
   std::vector<CListedMember> members = ListMembers(doc);

@@ -1,4 +1,4 @@
-#include "cli/PartyFields.h"
+#include "PartyFields.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "cli/SaveAreas.h"
+#include "SaveAreas.h"
 
-#include "cli/CliError.h"
+#include "CliError.h"
 #include "savedata/SaveMap.h"
 
 namespace {

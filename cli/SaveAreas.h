@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/FileStore.h"
+#include "FileStore.h"
 #include "savedata/SaveData.h"
 
 enum class CArea { Save, Suspend };

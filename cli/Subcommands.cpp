@@ -1,17 +1,17 @@
-#include "cli/Subcommands.h"
+#include "Subcommands.h"
 
 #include <cstdio>
 #include <functional>
 
 #include "bulk/CommandTable.h"
-#include "cli/Assignments.h"
-#include "cli/CliError.h"
-#include "cli/CommandNames.h"
-#include "cli/FileSummary.h"
-#include "cli/MemberDocument.h"
-#include "cli/MemberRoster.h"
-#include "cli/TextTable.h"
-#include "cli/WriteTarget.h"
+#include "Assignments.h"
+#include "CliError.h"
+#include "CommandNames.h"
+#include "FileSummary.h"
+#include "MemberDocument.h"
+#include "MemberRoster.h"
+#include "TextTable.h"
+#include "WriteTarget.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/SaveAreas.h"
+#include "SaveAreas.h"
 
 // The arguments every writing subcommand shares.
 struct CWriteOptions {

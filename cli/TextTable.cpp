@@ -1,8 +1,8 @@
-#include "cli/TextTable.h"
+#include "TextTable.h"
 
 #include <algorithm>
 
-#include "cli/DisplayText.h"
+#include "DisplayText.h"
 
 std::string CTextTable::Render() const {
   std::vector<size_t> widths;

@@ -1,6 +1,6 @@
-#include "cli/WriteTarget.h"
+#include "WriteTarget.h"
 
-#include "cli/CliError.h"
+#include "CliError.h"
 
 CWriteTarget CWriteTarget::Choose(const std::string& input, const std::string& output, bool inPlace) {
   if (inPlace && !output.empty()) throw CCliError("give either -o OUT or --in-place, not both");

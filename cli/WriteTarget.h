@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/FileStore.h"
+#include "FileStore.h"
 
 class CWriteTarget {
  public:

@@ -8,7 +8,7 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok
 
 for pkg in cmake g++ make libgtest-dev googletest libbenchmark-dev \
            g++-mingw-w64-i686 xvfb fonts-noto-cjk imagemagick clang libclang-rt-14-dev \
-           libcli11-dev nlohmann-json3-dev locales fontconfig; do
+           libcli11-dev nlohmann-json3-dev locales fontconfig emscripten; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 # 32-bit Wine runs the i686 program; wine64 alone cannot load its kernel32.

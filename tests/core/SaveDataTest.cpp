@@ -8,7 +8,6 @@
 #include <string>
 
 #include "SaveFixture.h"
-#include "app/MenuIds.h"
 #include "savedata/Crc32.h"
 #include "savedata/SaveMap.h"
 
@@ -285,19 +284,4 @@ TEST(AreaTable, OnlySaveDataAndSuspendDataExist) {
   EXPECT_TRUE(doc.AreaExists(6));
   EXPECT_EQ(doc.BaseOf(SaveArea::kSave1), 0);
   EXPECT_EQ(doc.BaseOf(SaveArea::kSuspend), 32768);
-}
-
-// The menu's open and copy commands name the six entries of the area table; no other
-// command names an area.
-TEST(AreaTable, MenuCommandsNameTheirAreas) {
-  struct Case {
-    unsigned command;
-    std::optional<SaveArea> area;
-  };
-  const Case cases[] = {
-      {5000, SaveArea::kSave1}, {5004, SaveArea::kSave5}, {5005, SaveArea::kSuspend},
-      {5007, SaveArea::kSave1}, {5012, SaveArea::kSuspend}, {5006, std::nullopt},
-      {5013, std::nullopt},     {4999, std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(menuid::AreaOfCommand(c.command), c.area) << c.command;
 }

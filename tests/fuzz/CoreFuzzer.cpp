@@ -31,7 +31,7 @@
 #include "party/InputInfo.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
-#include "tests/fuzz/FuzzSupport.h"
+#include "FuzzSupport.h"
 
 using namespace fuzz;
 

@@ -33,7 +33,7 @@
 #include "character/StatusRows.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
-#include "tests/fuzz/FuzzSupport.h"
+#include "FuzzSupport.h"
 
 using namespace fuzz;
 namespace member = savemap::member;

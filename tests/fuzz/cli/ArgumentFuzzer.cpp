@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "CliFuzzSupport.h"
-#include "cli/Assignments.h"
-#include "cli/CliError.h"
-#include "cli/CommandNames.h"
-#include "cli/DisplayText.h"
+#include "Assignments.h"
+#include "CliError.h"
+#include "CommandNames.h"
+#include "DisplayText.h"
 #include "party/InputInfo.h"
 
 namespace {

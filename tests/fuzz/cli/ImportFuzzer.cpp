@@ -8,8 +8,8 @@
 #include <string>
 
 #include "CliFuzzSupport.h"
-#include "cli/CliError.h"
-#include "cli/MemberDocument.h"
+#include "CliError.h"
+#include "MemberDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const CSaveData party = clifuzz::PartyDocument();

@@ -16,8 +16,8 @@ function(tovarune_fuzzer name)
   target_link_options(${program} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${program} PRIVATE ${arg_LIBRARIES} tovarune_core)
 
-  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/corpus/${name})
-  set(dictionary ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/${name}.dict)
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  set(dictionary ${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict)
   if(NOT EXISTS ${dictionary})
     set(dictionary "")
   endif()
@@ -49,10 +49,10 @@ function(tovarune_fuzz_tests)
                      -DMAX_LEN=${max_len}
                      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/fuzz-run/${name}
                      -DSECONDS=${seconds}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/RunFuzzer.cmake)
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/RunFuzzer.cmake)
     set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT ${timeout}
                          ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1;ASAN_OPTIONS=detect_leaks=1")
-    string(APPEND table "${name}\t${CMAKE_CURRENT_BINARY_DIR}/${program}\t${corpus}\t${dictionary}\t${max_len}\n")
+    string(APPEND table "${name}\t${CMAKE_BINARY_DIR}/${program}\t${corpus}\t${dictionary}\t${max_len}\n")
   endforeach()
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/fuzz-targets.txt "${table}")
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzz-targets.txt "${table}")
 endfunction()

@@ -1,7 +1,0 @@
-list(APPEND SHELL_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/AppBase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AppTvr.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AppMenu.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ControlFont.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Layout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BuildInfo.cpp)

@@ -1,6 +1,0 @@
-list(APPEND CORE_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/BagIdLists.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CollectionRoutines.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CommandTable.cpp)
-list(APPEND SHELL_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/LvStatus.cpp)
