@@ -11,7 +11,7 @@ ByteVector ReadWholeFile(const std::string& path) {
 bool IsReadOnlyFile(const std::string& path) { return files::IsReadOnlyFile(files::ResolveLinks(path)); }
 
 void ReplaceFileSafely(const std::string& target, const ByteVector& bytes) {
-  const files::CReplaceResult result = files::ReplaceFile(target, bytes);
+  const files::CReplaceResult result = files::ReplaceSafely(target, bytes);
   const std::string because = result.reason.empty() ? std::string() : ": " + result.reason;
   switch (result.status) {
     case files::ReplaceStatus::kReplaced:

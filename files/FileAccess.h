@@ -54,9 +54,9 @@ std::string ResolveLinks(const std::string& path);
 // only once the temporary file exists, so a caller can leave its document untouched when
 // nothing can be written. On any failure the temporary file is removed and the target is left
 // as it was. A read-only target is refused.
-CReplaceResult ReplaceFile(const std::string& target, const std::function<ByteVector()>& contents);
-inline CReplaceResult ReplaceFile(const std::string& target, const ByteVector& bytes) {
-  return ReplaceFile(target, [&bytes] { return bytes; });
+CReplaceResult ReplaceSafely(const std::string& target, const std::function<ByteVector()>& contents);
+inline CReplaceResult ReplaceSafely(const std::string& target, const ByteVector& bytes) {
+  return ReplaceSafely(target, [&bytes] { return bytes; });
 }
 
 enum class CreateStatus { kCreated, kExists, kFailed };

@@ -124,7 +124,7 @@ std::string ResolveLinks(const std::string& path) {
   return current;
 }
 
-CReplaceResult ReplaceFile(const std::string& target, const std::function<ByteVector()>& contents) {
+CReplaceResult ReplaceSafely(const std::string& target, const std::function<ByteVector()>& contents) {
   CReplaceResult result;
   const std::string file = ResolveLinks(target);
   if (IsReadOnlyFile(file)) {

@@ -103,7 +103,7 @@ std::string ResolveLinks(const std::string& path) {
   return resolved.size() < MAX_PATH ? resolved : path;
 }
 
-CReplaceResult ReplaceFile(const std::string& target, const std::function<ByteVector()>& contents) {
+CReplaceResult ReplaceSafely(const std::string& target, const std::function<ByteVector()>& contents) {
   CReplaceResult result;
   const std::string path = ResolveLinks(target);
   // A read-only target is the user's own protection: it is not replaced, on any system.

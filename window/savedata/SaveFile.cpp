@@ -80,7 +80,7 @@ CSaveFile::SaveResult CSaveFile::Save() {
 
   // The checksum is stored, and the file made, only once a temporary file beside the target
   // exists: a save that cannot even begin leaves the document as it was.
-  const files::CReplaceResult written = files::ReplaceFile(path_, [this] {
+  const files::CReplaceResult written = files::ReplaceSafely(path_, [this] {
     StoreChecksum();
     return FileBytes();
   });
