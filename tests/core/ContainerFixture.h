@@ -27,7 +27,11 @@ inline uint32_t ReadLe(const Bytes& bytes, size_t at) {
   return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | uint32_t{bytes[at + 3]} << 24;
 }
 
-inline void Append(Bytes& bytes, const Bytes& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
+inline void Append(Bytes& bytes, const Bytes& more) {
+  const size_t at = bytes.size();
+  bytes.resize(at + more.size());
+  std::copy(more.begin(), more.end(), bytes.begin() + at);
+}
 
 inline void Append(Bytes& bytes, const std::string& text) { bytes.insert(bytes.end(), text.begin(), text.end()); }
 
