@@ -47,6 +47,10 @@ constexpr uint32_t kNocashPlainData = 0x4C;
 constexpr uint32_t kNocashDecodedSizeAt = 0x4C;
 constexpr uint32_t kNocashStream = 0x50;
 constexpr uint32_t kLargestImage = 16u * 1024 * 1024;
+constexpr unsigned char kEmptyRun[] = {0x80, 0x00, 0x00, 0x00};
+// Each empty run moves the stream 4 bytes on; the magic's 15 bytes leave both places after
+// a few.
+constexpr int kMostShifts = 8;
 
 bool HasMagicAt(const std::vector<unsigned char>& file, size_t at) {
   return at <= file.size() && file.size() - at >= savemap::kMagicLength &&
@@ -153,7 +157,21 @@ std::vector<unsigned char> CSaveContainer::ImageOf(std::vector<unsigned char> fi
 std::vector<unsigned char> CSaveContainer::Wrap(const unsigned char* image, size_t size) const {
   if (!IsCoded()) return std::vector<unsigned char>(image, image + size);
   if (size == decoded_.size() && std::equal(image, image + size, decoded_.begin())) return codedFile_;
-  const std::vector<unsigned char> stream = nocash::Encode(image, size);
+  // The magic at 154 or 500 would make the file open as a header form, and those places are
+  // looked at first. Where the coded data happens to put it there, empty runs (a long run
+  // of count 0, which decodes to nothing) at the stream's start move it on.
+  std::vector<unsigned char> file;
+  for (int shift = 0;; ++shift) {
+    file = CodedFile(image, size, shift);
+    if ((!HasMagicAt(file, kHeader154) && !HasMagicAt(file, kHeader500)) || shift == kMostShifts) return file;
+  }
+}
+
+std::vector<unsigned char> CSaveContainer::CodedFile(const unsigned char* image, size_t size, int shift) const {
+  std::vector<unsigned char> stream;
+  for (int i = 0; i < shift; ++i) stream.insert(stream.end(), kEmptyRun, kEmptyRun + sizeof kEmptyRun);
+  const std::vector<unsigned char> coded = nocash::Encode(image, size);
+  stream.insert(stream.end(), coded.begin(), coded.end());
   std::vector<unsigned char> file(codedFile_.begin(), codedFile_.begin() + kNocashStream);
   // The coded size keeps its relation to the stream, whatever the writer counted in it.
   const uint32_t statedCoded = bytes::Read32(file.data() + kNocashSizeAt);

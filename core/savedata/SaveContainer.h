@@ -68,6 +68,8 @@ class CSaveContainer {
 
  private:
   bool IsCoded() const { return kind_ == ContainerKind::kNocashCompressed; }
+  // The coded file for an image, the stream led by shift empty runs.
+  std::vector<unsigned char> CodedFile(const unsigned char* image, size_t size, int shift) const;
 
   ContainerKind kind_ = ContainerKind::kUnknown;
   uint32_t dataOffset_ = 0;

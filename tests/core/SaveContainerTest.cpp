@@ -224,6 +224,31 @@ TEST(ContainerOrder, SuspendAreaOfACompressedFileIsAddressedInTheDecodedData) {
   EXPECT_EQ(doc.ReadByte(40000 - savemap::kSuspendAreaBase), 0x00);
 }
 
+TEST(ContainerOrder, ACodedFileIsNeverWrittenWithTheMagicWhereAHeaderFormIsLookedFor) {
+  // Game data whose code puts a copy of the magic at file position 154: a 16-byte copy block,
+  // a 4-byte run, a 51-byte copy block and a 2-byte run come first (0x50 + 73 bytes), then
+  // the copy block that holds the magic.
+  Bytes data(savemap::kMagic, savemap::kMagic + savemap::kMagicLength);
+  data.resize(data.size() + 1000, 0x00);
+  Append(data, Pattern(50, 21));
+  data.resize(data.size() + 3, 0x11);
+  data.insert(data.end(), savemap::kMagic, savemap::kMagic + savemap::kMagicLength);
+  data.resize(data.size() + 2000, 0x00);
+  const Bytes coded = nocash::Encode(data.data(), data.size());
+  ASSERT_EQ(Bytes(coded.begin() + 74, coded.begin() + 74 + savemap::kMagicLength),
+            Bytes(savemap::kMagic, savemap::kMagic + savemap::kMagicLength))
+      << "the fixture puts the magic where the test needs it";
+
+  CSaveData doc;
+  ASSERT_TRUE(doc.Adopt(NocashCompressed(data), SaveArea::kSave1));
+  doc.WriteByte(3000, 0x01);  // an edit in the tail, so the data is coded anew
+  const Bytes written = doc.FileBytes();
+  CSaveData again;
+  ASSERT_TRUE(again.Adopt(written, SaveArea::kSave1));
+  EXPECT_EQ(again.Container().Kind(), ContainerKind::kNocashCompressed);
+  EXPECT_EQ(Bytes(again.Bytes(), again.Bytes() + again.FileSize()), Bytes(doc.Bytes(), doc.Bytes() + doc.FileSize()));
+}
+
 struct RunLengthCase {
   const char* label;
   Bytes data;
