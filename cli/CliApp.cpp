@@ -100,7 +100,8 @@ int RunCli(int argc, char** argv) {
   app.allow_windows_style_options(false);
   CArguments args;
 
-  CLI::App* info = app.add_subcommand("info", "size, form, header, checksums, members and party values of FILE");
+  CLI::App* info =
+      app.add_subcommand("info", "size, form, header, checksums, members and party values of FILE");
   info->add_option("FILE", args.file, "save file")->required();
   AddAreaOption(*info, args, kAreaHelp);
   info->add_flag("--json", args.json, "JSON for scripts");
@@ -157,7 +158,9 @@ int RunCli(int argc, char** argv) {
   CLI::App* convert = app.add_subcommand(
       "convert", "the same game data in another emulator's form: raw (melonDS) or dsv (DeSmuME, DraStic)");
   convert->add_option("FILE", args.file, "save file")->required();
-  convert->add_option("--to", args.to, "raw: the game data padded with 0xFF to a memory size; dsv: that and DeSmuME's footer")
+  convert
+      ->add_option("--to", args.to,
+                   "raw: the game data padded with 0xFF to a memory size; dsv: that and DeSmuME's footer")
       ->required();
   AddWriteOptions(*convert, args);
 

@@ -118,8 +118,8 @@ std::string ResolveLinks(const std::string& path) {
     if (length <= 0) return current;
     const std::string named(text, static_cast<size_t>(length));
     // A relative link is relative to the folder that holds the link.
-    current = named[0] == '/' || current.find('/') == std::string::npos ? named
-                                                                         : FolderOf(current) + "/" + named;
+    current =
+        named[0] == '/' || current.find('/') == std::string::npos ? named : FolderOf(current) + "/" + named;
   }
   return current;
 }

@@ -23,16 +23,16 @@ struct CMemorySize {
 };
 
 constexpr CMemorySize kMemorySizes[] = {
-    {512, 1, 1},                //  EEPROM 4 kbit
-    {8 * 1024, 2, 2},           //  EEPROM 64 kbit
-    {32 * 1024, 4, 2},          //  FRAM 256 kbit
-    {64 * 1024, 3, 2},          //  EEPROM 512 kbit
-    {256 * 1024, 5, 3},         //  FLASH 2 Mbit
-    {512 * 1024, 6, 3},         //  FLASH 4 Mbit
-    {1024 * 1024, 7, 3},        //  FLASH 8 Mbit
-    {2 * 1024 * 1024, 8, 3},    //  FLASH 16 Mbit
-    {4 * 1024 * 1024, 9, 3},    //  FLASH 32 Mbit
-    {8 * 1024 * 1024, 10, 3},   //  FLASH 64 Mbit
+    {512, 1, 1},               //  EEPROM 4 kbit
+    {8 * 1024, 2, 2},          //  EEPROM 64 kbit
+    {32 * 1024, 4, 2},         //  FRAM 256 kbit
+    {64 * 1024, 3, 2},         //  EEPROM 512 kbit
+    {256 * 1024, 5, 3},        //  FLASH 2 Mbit
+    {512 * 1024, 6, 3},        //  FLASH 4 Mbit
+    {1024 * 1024, 7, 3},       //  FLASH 8 Mbit
+    {2 * 1024 * 1024, 8, 3},   //  FLASH 16 Mbit
+    {4 * 1024 * 1024, 9, 3},   //  FLASH 32 Mbit
+    {8 * 1024 * 1024, 10, 3},  //  FLASH 64 Mbit
 };
 
 const unsigned char* FieldsOf(const unsigned char* file, size_t size) {

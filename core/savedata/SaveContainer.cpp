@@ -103,9 +103,9 @@ CSaveContainer CSaveContainer::Detect(const std::vector<unsigned char>& file) {
     return dataAt(actionReplay ? ContainerKind::kActionReplay500 : ContainerKind::kHeader500, kHeader500,
                   kGameDataLength);
   }
-  if (HasMagicAt(file, kHeader164) && HasTextAt(file, 0, "\0\0\0\0", 4) &&
-      file[kMediaEditionMark] == 0xC0) {
-    const uint32_t stated = uint32_t{file[kMediaEditionSize]} << 8 | uint32_t{file[kMediaEditionSize + 1]} << 16;
+  if (HasMagicAt(file, kHeader164) && HasTextAt(file, 0, "\0\0\0\0", 4) && file[kMediaEditionMark] == 0xC0) {
+    const uint32_t stated = uint32_t{file[kMediaEditionSize]} << 8 | uint32_t{file[kMediaEditionSize + 1]}
+                                                                         << 16;
     // A size that cannot be the data's is no size: the file's bytes are taken, as a short file.
     const uint32_t length = stated >= savemap::kMagicLength ? stated : size - kHeader164;
     return dataAt(ContainerKind::kActionReplay164, kHeader164, length);
@@ -167,7 +167,8 @@ std::vector<unsigned char> CSaveContainer::Wrap(const unsigned char* image, size
   }
 }
 
-std::vector<unsigned char> CSaveContainer::CodedFile(const unsigned char* image, size_t size, int shift) const {
+std::vector<unsigned char> CSaveContainer::CodedFile(const unsigned char* image, size_t size,
+                                                     int shift) const {
   std::vector<unsigned char> stream;
   for (int i = 0; i < shift; ++i) stream.insert(stream.end(), kEmptyRun, kEmptyRun + sizeof kEmptyRun);
   const std::vector<unsigned char> coded = nocash::Encode(image, size);
@@ -197,8 +198,9 @@ std::vector<unsigned char> ConvertedFile(const CSaveContainer& container, const 
   if (form == EmulatorForm::kDesmume) {
     const std::vector<unsigned char>& own = container.Footer();
     const std::vector<unsigned char> footer =
-        !own.empty() && desmume::ReadFields(own.data(), own.size()).padSize == padded ? own
-                                                                                      : desmume::FooterFor(padded);
+        !own.empty() && desmume::ReadFields(own.data(), own.size()).padSize == padded
+            ? own
+            : desmume::FooterFor(padded);
     file.insert(file.end(), footer.begin(), footer.end());
   }
   return file;

@@ -1,8 +1,7 @@
 // Save containers through the program: what info calls each, convert between the emulators'
 // two forms, and the files the program refuses to read. Writes through a symbolic link.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -37,11 +36,11 @@ const FormCase kForms[] = {
     {"duc 500", [](const Bytes& d) { return containers::WithHeader(containers::ActionReplayHeader(), d); },
      "duc-500", "Action Replay .duc, 500-byte header", 500},
     {"duc 164",
-     [](const Bytes& d) { return containers::WithHeader(containers::MediaEditionHeader(65536), d); }, "duc-164",
-     "Action Replay .duc, 164-byte header", 164},
+     [](const Bytes& d) { return containers::WithHeader(containers::MediaEditionHeader(65536), d); },
+     "duc-164", "Action Replay .duc, 164-byte header", 164},
     {"no$gba", containers::NocashPlain, "nocash", "no$gba, uncompressed", 0x4C},
-    {"no$gba compressed", containers::NocashCompressed, "nocash-compressed", "no$gba, compressed, 7-byte trailer",
-     0x50},
+    {"no$gba compressed", containers::NocashCompressed, "nocash-compressed",
+     "no$gba, compressed, 7-byte trailer", 0x50},
 };
 
 TEST(Info, NamesTheFormOfEveryContainer) {
@@ -140,7 +139,10 @@ TEST(Convert, RefusesWhatItCannotConvertAndWritesNothing) {
     std::string message;
   };
   const Case cases[] = {
-      {"cut short", Bytes(image.begin(), image.begin() + 40000), {"--to", "raw"}, "is truncated: it holds 40000"},
+      {"cut short",
+       Bytes(image.begin(), image.begin() + 40000),
+       {"--to", "raw"},
+       "is truncated: it holds 40000"},
       {"no game data", Bytes(100, 0x11), {"--to", "dsv"}, "holds no game data"},
       {"unknown form", image, {"--to", "duc"}, "unknown form 'duc' (raw or dsv)"},
       {"no form", image, {}, "--to"},
@@ -183,9 +185,10 @@ TEST(ReadRefusal, DevicesFifosFoldersAndHugeFilesAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"info", c.path},
-                                                 {"set", c.path, "money=1", "-o", (folder / "out.sav").string()},
-                                                 {"convert", c.path, "--to", "raw", "--in-place"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"info", c.path},
+          {"set", c.path, "money=1", "-o", (folder / "out.sav").string()},
+          {"convert", c.path, "--to", "raw", "--in-place"}}) {
       const Result result = Cli(args);
       EXPECT_EQ(result.status, 2);
       EXPECT_EQ(result.out, "");
@@ -206,13 +209,12 @@ TEST(SafeWrite, ASymbolicLinkIsWrittenThrough) {
   const std::filesystem::path link = folder / "links/game.sav";
   const std::filesystem::path chain = folder / "links/again.sav";
   std::filesystem::create_symlink("../saves/game.sav", link);  // relative to the link's folder
-  std::filesystem::create_symlink("game.sav", chain);           // a link to the link
+  std::filesystem::create_symlink("game.sav", chain);          // a link to the link
 
   ASSERT_EQ(Cli({"set", link.string(), "money=5", "--in-place"}).status, 0);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadBytes(real), WindowWrite(file, kOpenSave, [](CSaveData& doc) {
-              doc.WriteField(savemap::field::kMoney, 5);
-            }));
+  EXPECT_EQ(ReadBytes(real),
+            WindowWrite(file, kOpenSave, [](CSaveData& doc) { doc.WriteField(savemap::field::kMoney, 5); }));
   EXPECT_TRUE(ReadBytes(link.string() + ".bak") == file);
 
   const std::string other = SaveFile(folder, "other.sav", PartyImage(0, 77));

@@ -33,7 +33,9 @@ inline void Append(Bytes& bytes, const Bytes& more) {
   std::copy(more.begin(), more.end(), bytes.begin() + at);
 }
 
-inline void Append(Bytes& bytes, const std::string& text) { bytes.insert(bytes.end(), text.begin(), text.end()); }
+inline void Append(Bytes& bytes, const std::string& text) {
+  bytes.insert(bytes.end(), text.begin(), text.end());
+}
 
 inline void Append32(Bytes& bytes, uint32_t value) {
   bytes.resize(bytes.size() + 4);
@@ -65,7 +67,8 @@ inline Bytes Pattern(size_t size, uint32_t seed) { return fixture::RandomBytes(s
 inline Bytes DesmumeFooter(uint32_t size, uint32_t padSize, uint32_t type, uint32_t addressSize,
                            uint32_t memorySize, uint32_t version = 0) {
   Bytes footer;
-  Append(footer, std::string("|<--Snip above here to create a raw sav by excluding this DeSmuME savedata footer:"));
+  Append(footer,
+         std::string("|<--Snip above here to create a raw sav by excluding this DeSmuME savedata footer:"));
   for (uint32_t field : {size, padSize, type, addressSize, memorySize, version}) Append32(footer, field);
   Append(footer, std::string("|-DESMUME SAVE-|"));
   return footer;
@@ -133,7 +136,8 @@ inline Bytes RunLengthCoded(const Bytes& data) {
     size_t run = 1;
     while (at + run < data.size() && run < 0xFFFF && data[at + run] == data[at]) ++run;
     if (run > 127) {
-      stream.insert(stream.end(), {0x80, data[at], static_cast<unsigned char>(run), static_cast<unsigned char>(run >> 8)});
+      stream.insert(stream.end(),
+                    {0x80, data[at], static_cast<unsigned char>(run), static_cast<unsigned char>(run >> 8)});
     } else if (run >= 3) {
       stream.insert(stream.end(), {static_cast<unsigned char>(0x80 + run), data[at]});
     } else {

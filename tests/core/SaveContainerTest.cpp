@@ -1,7 +1,5 @@
 // Every container a save comes in: what it is taken for, the game data the document sees in
 // it, and the file an edit writes back (every byte outside the game data as it came).
-#include "savedata/SaveContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "ContainerFixture.h"
 #include "character/MemberModel.h"
 #include "savedata/NocashRle.h"
+#include "savedata/SaveContainer.h"
 #include "savedata/SaveData.h"
 
 using namespace containers;
@@ -36,8 +35,8 @@ const ContainerCase kContainers[] = {
     {"dsv", Dsv, ContainerKind::kDesmume, "DeSmuME .dsv, 122-byte footer", 0},
     {"dsv of a 512 KiB flash", [](const Bytes& d) { return Dsv(Padded(d, 512 * 1024)); },
      ContainerKind::kDesmume, "DeSmuME .dsv, 122-byte footer", 0},
-    {"154-byte header", [](const Bytes& d) { return WithHeader(Pattern(154, 4), d); }, ContainerKind::kHeader154,
-     "154-byte header", 154},
+    {"154-byte header", [](const Bytes& d) { return WithHeader(Pattern(154, 4), d); },
+     ContainerKind::kHeader154, "154-byte header", 154},
     {"duc 500", [](const Bytes& d) { return WithHeader(ActionReplayHeader(), d); },
      ContainerKind::kActionReplay500, "Action Replay .duc, 500-byte header", 500},
     {"other 500-byte header", [](const Bytes& d) { return WithHeader(Pattern(500, 5), d); },
@@ -126,16 +125,14 @@ const DamagedCase kDamaged[] = {
     {"dsv whose padded size disagrees",
      [] { return WithHeader(GameImage(), DesmumeFooter(65536, 65000, 3, 2, 65536)); }, true,
      ContainerKind::kRawTrailer, 65536},
-    {"dsv of version 1",
-     [] { return WithHeader(GameImage(), DesmumeFooter(65536, 65536, 3, 2, 65536, 1)); }, true,
-     ContainerKind::kRawTrailer, 65536},
+    {"dsv of version 1", [] { return WithHeader(GameImage(), DesmumeFooter(65536, 65536, 3, 2, 65536, 1)); },
+     true, ContainerKind::kRawTrailer, 65536},
     {"dsv cut inside its footer", [] { return Cut(Dsv(GameImage()), 65536 + 100); }, true,
      ContainerKind::kRawTrailer, 65536},
     {"duc 164 cut short", [] { return Cut(WithHeader(MediaEditionHeader(65536), GameImage()), 164 + 1000); },
      true, ContainerKind::kActionReplay164, 1000},
-    {"duc 164 stating less than it holds",
-     [] { return WithHeader(MediaEditionHeader(32768), GameImage()); }, true, ContainerKind::kActionReplay164,
-     32768},
+    {"duc 164 stating less than it holds", [] { return WithHeader(MediaEditionHeader(32768), GameImage()); },
+     true, ContainerKind::kActionReplay164, 32768},
     {"duc 164 without its mark",
      [] {
        Bytes file = WithHeader(MediaEditionHeader(65536), GameImage());
@@ -168,8 +165,8 @@ const DamagedCase kDamaged[] = {
        return file;
      },
      false, ContainerKind::kUnknown, 0},
-    {"no$gba header alone", [] { return Cut(NocashPlain(GameImage()), 0x50); }, false, ContainerKind::kUnknown,
-     0},
+    {"no$gba header alone", [] { return Cut(NocashPlain(GameImage()), 0x50); }, false,
+     ContainerKind::kUnknown, 0},
 };
 
 class Damaged : public ::testing::TestWithParam<DamagedCase> {};
@@ -220,7 +217,8 @@ TEST(ContainerOrder, SuspendAreaOfACompressedFileIsAddressedInTheDecodedData) {
   CSaveData doc;
   ASSERT_TRUE(doc.Adopt(NocashCompressed(image), SaveArea::kSuspend));
   EXPECT_EQ(doc.HeaderOffset(), 0);
-  EXPECT_EQ(doc.ReadValue(savemap::kChecksum, 4), ReadLe(image, savemap::kSuspendAreaBase + savemap::kChecksum));
+  EXPECT_EQ(doc.ReadValue(savemap::kChecksum, 4),
+            ReadLe(image, savemap::kSuspendAreaBase + savemap::kChecksum));
   EXPECT_EQ(doc.ReadByte(40000 - savemap::kSuspendAreaBase), 0x00);
 }
 
@@ -246,7 +244,8 @@ TEST(ContainerOrder, ACodedFileIsNeverWrittenWithTheMagicWhereAHeaderFormIsLooke
   CSaveData again;
   ASSERT_TRUE(again.Adopt(written, SaveArea::kSave1));
   EXPECT_EQ(again.Container().Kind(), ContainerKind::kNocashCompressed);
-  EXPECT_EQ(Bytes(again.Bytes(), again.Bytes() + again.FileSize()), Bytes(doc.Bytes(), doc.Bytes() + doc.FileSize()));
+  EXPECT_EQ(Bytes(again.Bytes(), again.Bytes() + again.FileSize()),
+            Bytes(doc.Bytes(), doc.Bytes() + doc.FileSize()));
 }
 
 struct RunLengthCase {

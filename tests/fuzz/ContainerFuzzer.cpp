@@ -123,7 +123,8 @@ void CheckFile(const Bytes& file, uint32_t editAt) {
   FUZZ_CHECK(image.size() == doc.FileSize() && std::memcmp(image.data(), doc.Bytes(), image.size()) == 0);
   FUZZ_CHECK(std::memcmp(written.data(), file.data(), 0x48) == 0);
   FUZZ_CHECK(reread.TrailerLength() == container.TrailerLength());
-  FUZZ_CHECK(std::equal(file.end() - container.TrailerLength(), file.end(), written.end() - reread.TrailerLength()));
+  FUZZ_CHECK(
+      std::equal(file.end() - container.TrailerLength(), file.end(), written.end() - reread.TrailerLength()));
 }
 
 }  // namespace
@@ -147,9 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Bytes file = chosen.build(gameData);
   if (field != 0 && !chosen.fields.empty()) {
     const CFieldAt& changed = chosen.fields[(field - 1) % chosen.fields.size()];
-    const int64_t position = changed.position < 0 ? int64_t(file.size()) + changed.position : changed.position;
+    const int64_t position =
+        changed.position < 0 ? int64_t(file.size()) + changed.position : changed.position;
     if (position >= 0 && position + changed.width <= int64_t(file.size()))
-      for (int i = 0; i < changed.width; ++i) file[position + i] = static_cast<unsigned char>(value >> (8 * i));
+      for (int i = 0; i < changed.width; ++i)
+        file[position + i] = static_cast<unsigned char>(value >> (8 * i));
   }
   CheckFile(file, editAt);
   return 0;
