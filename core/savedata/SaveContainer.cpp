@@ -13,7 +13,7 @@ namespace {
 constexpr CContainerKindName kKindNames[] = {
     {ContainerKind::kRaw, "raw", "raw"},
     {ContainerKind::kRawPadded, "raw-padded", "raw, padded with 0xFF"},
-    {ContainerKind::kRawTrailer, "raw-trailer", "raw, with a trailer"},
+    {ContainerKind::kRawTrailer, "raw-trailer", "raw"},  // the trailer named by its length
     {ContainerKind::kDesmume, "dsv", "DeSmuME .dsv, 122-byte footer"},
     {ContainerKind::kHeader154, "header-154", "154-byte header"},
     {ContainerKind::kActionReplay500, "duc-500", "Action Replay .duc, 500-byte header"},

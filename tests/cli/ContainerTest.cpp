@@ -30,7 +30,7 @@ const FormCase kForms[] = {
     {"dsv", containers::Dsv, "dsv", "DeSmuME .dsv, 122-byte footer", 0},
     {"dsv with a wrong size",
      [](const Bytes& d) { return containers::WithHeader(d, containers::DesmumeFooter(1, 2, 3, 4, 5)); },
-     "raw-trailer", "raw, with a trailer, 122-byte trailer", 0},
+     "raw-trailer", "raw, 122-byte trailer", 0},
     {"header 154", [](const Bytes& d) { return containers::WithHeader(containers::Pattern(154, 1), d); },
      "header-154", "154-byte header", 154},
     {"duc 500", [](const Bytes& d) { return containers::WithHeader(containers::ActionReplayHeader(), d); },

@@ -18,6 +18,15 @@ namespace {
 
 constexpr uint32_t kEditedMoney = 4321;
 
+// A case's label as a test name: its letters and digits.
+template <typename Case>
+std::string TestName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char* p = info.param.label; *p; ++p)
+    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+  return name;
+}
+
 struct ContainerCase {
   const char* label;
   std::function<Bytes(const Bytes&)> build;  // the file around the game image
@@ -31,7 +40,7 @@ const ContainerCase kContainers[] = {
     {"padded to 512 KiB", [](const Bytes& d) { return Padded(d, 512 * 1024); }, ContainerKind::kRawPadded,
      "raw, padded with 0xFF", 0},
     {"trailer", [](const Bytes& d) { return WithHeader(d, Pattern(37, 3)); }, ContainerKind::kRawTrailer,
-     "raw, with a trailer, 37-byte trailer", 0},
+     "raw, 37-byte trailer", 0},
     {"dsv", Dsv, ContainerKind::kDesmume, "DeSmuME .dsv, 122-byte footer", 0},
     {"dsv of a 512 KiB flash", [](const Bytes& d) { return Dsv(Padded(d, 512 * 1024)); },
      ContainerKind::kDesmume, "DeSmuME .dsv, 122-byte footer", 0},
@@ -95,13 +104,7 @@ TEST_P(Containers, OpenShowsThePartyAndAnEditKeepsEveryByteOutsideTheGameData) {
   EXPECT_EQ(saved, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryForm, Containers, ::testing::ValuesIn(kContainers),
-                         [](const ::testing::TestParamInfo<ContainerCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.label; *p; ++p)
-                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryForm, Containers, ::testing::ValuesIn(kContainers), TestName<ContainerCase>);
 
 // A file cut short or whose fields disagree: either taken by the trailer rule (or as a short
 // file, as a raw one always was), or not opened at all. Never a read outside the bytes.
@@ -115,6 +118,11 @@ struct DamagedCase {
 
 Bytes Cut(Bytes file, size_t size) {
   file.resize(size);
+  return file;
+}
+
+Bytes WithField(Bytes file, size_t at, uint32_t value) {
+  Put32(file, at, value);
   return file;
 }
 
@@ -142,29 +150,15 @@ const DamagedCase kDamaged[] = {
      false, ContainerKind::kUnknown, 0},
     {"no$gba stating more than it holds", [] { return Cut(NocashPlain(GameImage()), 0x4C + 30000); }, true,
      ContainerKind::kNocash, 30000},
-    {"no$gba of an unknown method",
-     [] {
-       Bytes file = NocashPlain(GameImage());
-       Put32(file, 0x44, 2);
-       return file;
-     },
-     false, ContainerKind::kUnknown, 0},
+    {"no$gba of an unknown method", [] { return WithField(NocashPlain(GameImage()), 0x44, 2); }, false,
+     ContainerKind::kUnknown, 0},
     {"no$gba compressed, stream cut", [] { return Cut(NocashCompressed(GameImage()), 5000); }, false,
      ContainerKind::kUnknown, 0},
     {"no$gba compressed, decoded size wrong",
-     [] {
-       Bytes file = NocashCompressed(GameImage());
-       Put32(file, 0x4C, 65535);
-       return file;
-     },
-     false, ContainerKind::kUnknown, 0},
+     [] { return WithField(NocashCompressed(GameImage()), 0x4C, 65535); }, false, ContainerKind::kUnknown, 0},
     {"no$gba compressed, size beyond any save",
-     [] {
-       Bytes file = NocashCompressed(GameImage());
-       Put32(file, 0x4C, 0xFFFFFFFF);
-       return file;
-     },
-     false, ContainerKind::kUnknown, 0},
+     [] { return WithField(NocashCompressed(GameImage()), 0x4C, 0xFFFFFFFF); }, false,
+     ContainerKind::kUnknown, 0},
     {"no$gba header alone", [] { return Cut(NocashPlain(GameImage()), 0x50); }, false,
      ContainerKind::kUnknown, 0},
 };
@@ -187,13 +181,7 @@ TEST_P(Damaged, OpensByTheTrailerRuleOrNotAtAll) {
   EXPECT_EQ(doc.FileBytes(), file);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryForm, Damaged, ::testing::ValuesIn(kDamaged),
-                         [](const ::testing::TestParamInfo<DamagedCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.label; *p; ++p)
-                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryForm, Damaged, ::testing::ValuesIn(kDamaged), TestName<DamagedCase>);
 
 TEST(ContainerOrder, TheMagicAt0154And500WinsOverThePlacesLookedAtLater) {
   // Magic at 164 behind a Media Edition header, but also at 154: the 154-byte header it is,
