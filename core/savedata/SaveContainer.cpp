@@ -76,7 +76,7 @@ const CContainerKindName& NameOf(ContainerKind kind) {
 CSaveContainer CSaveContainer::Detect(const std::vector<unsigned char>& file) {
   CSaveContainer found;
   const uint32_t size = static_cast<uint32_t>(std::min<size_t>(file.size(), 0xFFFFFFFFu));
-  // Data at offset, as much of the game data as the file holds, the rest a trailer.
+  // Data at offset, length bytes of it as far as the file holds them, the rest a trailer.
   auto dataAt = [&](ContainerKind kind, uint32_t offset, uint32_t length) {
     found.kind_ = kind;
     found.dataOffset_ = offset;
@@ -97,11 +97,12 @@ CSaveContainer CSaveContainer::Detect(const std::vector<unsigned char>& file) {
       return dataAt(ContainerKind::kRawPadded, 0, kGameDataLength);
     return dataAt(ContainerKind::kRawTrailer, 0, kGameDataLength);
   }
-  if (HasMagicAt(file, kHeader154)) return dataAt(ContainerKind::kHeader154, kHeader154, kGameDataLength);
+  // Behind a header everything is the device's memory, as the devices' own readers take it
+  // (a flash image may be larger than the game data).
+  if (HasMagicAt(file, kHeader154)) return dataAt(ContainerKind::kHeader154, kHeader154, size);
   if (HasMagicAt(file, kHeader500)) {
     const bool actionReplay = HasTextAt(file, 0, kActionReplayId, sizeof kActionReplayId - 1);
-    return dataAt(actionReplay ? ContainerKind::kActionReplay500 : ContainerKind::kHeader500, kHeader500,
-                  kGameDataLength);
+    return dataAt(actionReplay ? ContainerKind::kActionReplay500 : ContainerKind::kHeader500, kHeader500, size);
   }
   if (HasMagicAt(file, kHeader164) && HasTextAt(file, 0, "\0\0\0\0", 4) && file[kMediaEditionMark] == 0xC0) {
     const uint32_t stated = uint32_t{file[kMediaEditionSize]} << 8 | uint32_t{file[kMediaEditionSize + 1]}

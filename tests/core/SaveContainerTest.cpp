@@ -297,6 +297,7 @@ TEST(Convert, RawIsTheGameDataAndDsvAddsTheFooterDeSmuMEWrites) {
       {"padded", Padded(image, 256 * 1024)},
       {"dsv of a flash", Dsv(Padded(image, 512 * 1024))},
       {"duc 164", WithHeader(MediaEditionHeader(65536), image)},
+      {"duc 500 of a flash", WithHeader(ActionReplayHeader(), Padded(image, 512 * 1024))},
       {"no$gba compressed", NocashCompressed(image)},
       {"trailer", WithHeader(image, Pattern(10, 1))},
   };
