@@ -88,18 +88,23 @@ bool IsReadOnlyFile(const std::string& path) {
 }
 
 std::string ResolveLinks(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return path;
+  // Asked of every existing file, not only of those marked as reparse points: Wine shows a
+  // Unix symbolic link as a plain file, yet names its target here.
   HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return path;
-  char final[MAX_PATH + 8] = {};
+  char final[MAX_PATH + 16] = {};
   const DWORD length = GetFinalPathNameByHandleA(file, final, sizeof final, FILE_NAME_NORMALIZED);
   CloseHandle(file);
   if (length == 0 || length >= sizeof final) return path;
+  // The answer comes as \\?\C:\... or \\?\UNC\server\...; the ANSI calls take the plain forms.
   std::string resolved(final, length);
-  // The answer comes as \\?\C:\...; the ANSI calls below take the plain form.
-  if (resolved.rfind("\\\\?\\", 0) == 0) resolved.erase(0, 4);
+  if (resolved.rfind("\\\\?\\UNC\\", 0) == 0)
+    resolved = "\\\\" + resolved.substr(8);
+  else if (resolved.rfind("\\\\?\\", 0) == 0 && resolved.size() > 6 && resolved[5] == ':')
+    resolved.erase(0, 4);
+  else
+    return path;
   return resolved.size() < MAX_PATH ? resolved : path;
 }
 

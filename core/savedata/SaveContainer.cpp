@@ -102,7 +102,8 @@ CSaveContainer CSaveContainer::Detect(const std::vector<unsigned char>& file) {
   if (HasMagicAt(file, kHeader154)) return dataAt(ContainerKind::kHeader154, kHeader154, size);
   if (HasMagicAt(file, kHeader500)) {
     const bool actionReplay = HasTextAt(file, 0, kActionReplayId, sizeof kActionReplayId - 1);
-    return dataAt(actionReplay ? ContainerKind::kActionReplay500 : ContainerKind::kHeader500, kHeader500, size);
+    return dataAt(actionReplay ? ContainerKind::kActionReplay500 : ContainerKind::kHeader500, kHeader500,
+                  size);
   }
   if (HasMagicAt(file, kHeader164) && HasTextAt(file, 0, "\0\0\0\0", 4) && file[kMediaEditionMark] == 0xC0) {
     const uint32_t stated = uint32_t{file[kMediaEditionSize]} << 8 | uint32_t{file[kMediaEditionSize + 1]}
@@ -174,14 +175,18 @@ std::vector<unsigned char> CSaveContainer::CodedFile(const unsigned char* image,
   for (int i = 0; i < shift; ++i) stream.insert(stream.end(), kEmptyRun, kEmptyRun + sizeof kEmptyRun);
   const std::vector<unsigned char> coded = nocash::Encode(image, size);
   stream.insert(stream.end(), coded.begin(), coded.end());
-  std::vector<unsigned char> file(codedFile_.begin(), codedFile_.begin() + kNocashStream);
+  // Header, stream, then whatever followed the old stream; built in place (one allocation).
+  const auto after = codedFile_.begin() + kNocashStream + streamLength_;
+  std::vector<unsigned char> file(kNocashStream + stream.size() +
+                                  static_cast<size_t>(codedFile_.end() - after));
+  std::copy(codedFile_.begin(), codedFile_.begin() + kNocashStream, file.begin());
+  std::copy(stream.begin(), stream.end(), file.begin() + kNocashStream);
+  std::copy(after, codedFile_.end(), file.begin() + kNocashStream + stream.size());
   // The coded size keeps its relation to the stream, whatever the writer counted in it.
   const uint32_t statedCoded = bytes::Read32(file.data() + kNocashSizeAt);
   bytes::Write32(file.data() + kNocashSizeAt,
                  statedCoded - streamLength_ + static_cast<uint32_t>(stream.size()));
   bytes::Write32(file.data() + kNocashDecodedSizeAt, static_cast<uint32_t>(size));
-  file.insert(file.end(), stream.begin(), stream.end());
-  file.insert(file.end(), codedFile_.begin() + kNocashStream + streamLength_, codedFile_.end());
   return file;
 }
 
