@@ -144,6 +144,40 @@ TEST_F(PlayerFiles, CompressedNocashSaveIsWrittenBackCodedWithTheEdit) {
   EXPECT_EQ(containers::RunLengthDecoded(saved, 0x50), DocumentBytes());
 }
 
+TEST_F(PlayerFiles, ADamagedContainerFailsToLoadOrOpensByTheTrailerRule) {
+  const auto data = OneMember(65536);
+  struct Case {
+    const char* label;
+    std::vector<unsigned char> file;
+    bool opens;
+  };
+  auto unmarked = containers::WithHeader(containers::MediaEditionHeader(65536), data);
+  unmarked[0xA3] = 0;
+  auto cut = containers::NocashCompressed(data);
+  cut.resize(cut.size() / 2);
+  auto wrongFooter = data;
+  containers::Append(wrongFooter, containers::DesmumeFooter(65536, 60000, 3, 2, 65536));
+  const Case cases[] = {
+      {"duc 164 without its mark", unmarked, false},
+      {"no$gba compressed cut in half", cut, false},
+      {"dsv whose size disagrees", wrongFooter, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string path = WriteSave("damaged.sav", c.file);
+    Open(path);
+    EXPECT_EQ(responder.Last().caption, c.opens ? "読み込み" : "読み込み失敗");
+    EXPECT_EQ(App().Document().IsLoaded(), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(App().Document().HeaderOffset(), 0);
+      const std::string out = TempPath("damaged-saved.sav");
+      SaveAs(out);
+      EXPECT_EQ(ReadFileBytes(out), c.file) << "the trailer and the game data as they came";
+    }
+    EXPECT_EQ(ReadFileBytes(path), c.file) << "the opened file is never written";
+  }
+}
+
 TEST_F(PlayerFiles, AFileLargerThanAnySaveIsRefusedAndTheOpenOneStays) {
   const auto bytes = OneMember(65536);
   OpenMembers(bytes, 1);
