@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace bytes {
+namespace littleendian {
 
 inline uint32_t Read32(const unsigned char* at) {
   return uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24;
@@ -19,4 +19,4 @@ inline void Append32(std::vector<unsigned char>& out, uint32_t value) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-}  // namespace bytes
+}  // namespace littleendian

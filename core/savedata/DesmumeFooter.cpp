@@ -49,12 +49,12 @@ CFooterFields ReadFields(const unsigned char* file, size_t size) {
   CFooterFields fields;
   if (size < kFooterLength) return fields;
   const unsigned char* at = FieldsOf(file, size);
-  fields.size = bytes::Read32(at);
-  fields.padSize = bytes::Read32(at + 4);
-  fields.type = bytes::Read32(at + 8);
-  fields.addressSize = bytes::Read32(at + 12);
-  fields.memorySize = bytes::Read32(at + 16);
-  fields.version = bytes::Read32(at + 20);
+  fields.size = littleendian::Read32(at);
+  fields.padSize = littleendian::Read32(at + 4);
+  fields.type = littleendian::Read32(at + 8);
+  fields.addressSize = littleendian::Read32(at + 12);
+  fields.memorySize = littleendian::Read32(at + 16);
+  fields.version = littleendian::Read32(at + 20);
   return fields;
 }
 
@@ -76,7 +76,7 @@ std::vector<unsigned char> FooterFor(uint32_t memoryLength) {
     if (known.bytes == memoryLength) memory = known;
   std::vector<unsigned char> footer(kText, kText + kTextLength);
   for (uint32_t field : {memoryLength, memoryLength, memory.type, memory.addressSize, memoryLength, 0u})
-    bytes::Append32(footer, field);
+    littleendian::Append32(footer, field);
   footer.insert(footer.end(), kCookie, kCookie + kCookieLength);
   return footer;
 }

@@ -114,14 +114,14 @@ CSaveContainer CSaveContainer::Detect(const std::vector<unsigned char>& file) {
   }
   if (HasTextAt(file, 0, kNocashId, kNocashIdLength) && HasTextAt(file, kNocashMediaAt, kNocashMedia, 4) &&
       size >= kNocashStream) {
-    const uint32_t method = bytes::Read32(file.data() + kNocashMethodAt);
+    const uint32_t method = littleendian::Read32(file.data() + kNocashMethodAt);
     if (method == 0 && HasMagicAt(file, kNocashPlainData)) {
-      const uint32_t stated = bytes::Read32(file.data() + kNocashSizeAt);
+      const uint32_t stated = littleendian::Read32(file.data() + kNocashSizeAt);
       return dataAt(ContainerKind::kNocash, kNocashPlainData,
                     stated >= savemap::kMagicLength ? stated : size - kNocashPlainData);
     }
     if (method == 1) {
-      const uint32_t decodedSize = bytes::Read32(file.data() + kNocashDecodedSizeAt);
+      const uint32_t decodedSize = littleendian::Read32(file.data() + kNocashDecodedSizeAt);
       if (decodedSize > kLargestImage) return found;
       nocash::CDecoded decoded =
           nocash::Decode(file.data() + kNocashStream, size - kNocashStream, decodedSize);
@@ -183,10 +183,10 @@ std::vector<unsigned char> CSaveContainer::CodedFile(const unsigned char* image,
   std::copy(stream.begin(), stream.end(), file.begin() + kNocashStream);
   std::copy(after, codedFile_.end(), file.begin() + kNocashStream + stream.size());
   // The coded size keeps its relation to the stream, whatever the writer counted in it.
-  const uint32_t statedCoded = bytes::Read32(file.data() + kNocashSizeAt);
-  bytes::Write32(file.data() + kNocashSizeAt,
-                 statedCoded - streamLength_ + static_cast<uint32_t>(stream.size()));
-  bytes::Write32(file.data() + kNocashDecodedSizeAt, static_cast<uint32_t>(size));
+  const uint32_t statedCoded = littleendian::Read32(file.data() + kNocashSizeAt);
+  littleendian::Write32(file.data() + kNocashSizeAt,
+                        statedCoded - streamLength_ + static_cast<uint32_t>(stream.size()));
+  littleendian::Write32(file.data() + kNocashDecodedSizeAt, static_cast<uint32_t>(size));
   return file;
 }
 
