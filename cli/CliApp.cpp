@@ -22,6 +22,12 @@ CArea ParseArea(const std::string& text) {
   throw CCliError("unknown area '" + text + "' (save or suspend)");
 }
 
+EmulatorForm ParseForm(const std::string& text) {
+  if (text == "raw") return EmulatorForm::kRaw;
+  if (text == "dsv") return EmulatorForm::kDesmume;
+  throw CCliError("unknown form '" + text + "' (raw or dsv)");
+}
+
 std::vector<CArea> ParseAreas(const std::string& text) {
   if (text == "both") return {CArea::Save, CArea::Suspend};
   for (const CAreaName& name : kAreaNames)
@@ -94,7 +100,8 @@ int RunCli(int argc, char** argv) {
   app.allow_windows_style_options(false);
   CArguments args;
 
-  CLI::App* info = app.add_subcommand("info", "size, header, checksums, members and party values of FILE");
+  CLI::App* info =
+      app.add_subcommand("info", "size, form, header, checksums, members and party values of FILE");
   info->add_option("FILE", args.file, "save file")->required();
   AddAreaOption(*info, args, kAreaHelp);
   info->add_flag("--json", args.json, "JSON for scripts");
@@ -148,6 +155,15 @@ int RunCli(int argc, char** argv) {
   AddAreaOption(*importer, args, kAreaHelp);
   AddWriteOptions(*importer, args);
 
+  CLI::App* convert = app.add_subcommand(
+      "convert", "the same game data in another emulator's form: raw (melonDS) or dsv (DeSmuME, DraStic)");
+  convert->add_option("FILE", args.file, "save file")->required();
+  convert
+      ->add_option("--to", args.to,
+                   "raw: the game data padded with 0xFF to a memory size; dsv: that and DeSmuME's footer")
+      ->required();
+  AddWriteOptions(*convert, args);
+
   try {
     app.parse(argc, argv);
     if (info->parsed()) return RunInfo(args.file, ParseArea(args.area), args.json);
@@ -162,6 +178,7 @@ int RunCli(int argc, char** argv) {
     if (copy->parsed()) return RunCopyArea(args.Write(), ParseArea(args.to));
     if (member->parsed()) return RunMember(args.file, ParseArea(args.area), args.member, args.json);
     if (exporter->parsed()) return RunMember(args.file, ParseArea(args.area), args.member, true);
+    if (convert->parsed()) return RunConvert(args.Write(), ParseForm(args.to));
     if (importer->parsed())
       return RunImport(args.Write(), ParseArea(args.area), args.member, args.memberJson);
     return 2;
