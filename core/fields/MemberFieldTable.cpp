@@ -112,12 +112,17 @@ std::vector<CMemberField> BuildFields() {
   fields.push_back(Choice("unlisted", panellabel::kBlock, Kind::kAction,
                           {{panellabel::kBlockStrongest, "strongest", 0}, {panellabel::kBlockNormal, "normal", 1}},
                           {{member::kUnlistedBlock, member::kUnlistedBlockLength}}, MemberEditor::kBlock));
+  const size_t limits = fields.size();
   fields.push_back(Choice("status", std::string(panellabel::kWeakest) + " / " + panellabel::kStrongest,
                           Kind::kAction,
                           {{panellabel::kWeakest, "weakest", 0}, {panellabel::kStrongest, "strongest", 1}}, {},
                           MemberEditor::kStatusLimits));
 
-  for (size_t row = 0; row < kStatusRowCount; ++row) fields.push_back(StatusField(row));
+  for (size_t row = 0; row < kStatusRowCount; ++row) {
+    fields.push_back(StatusField(row));
+    // The buttons fill every row that takes part.
+    if (kStatusRows[row].minMaxFlag != 0) fields[limits].bytes.push_back(Bytes(kStatusRows[row].field));
+  }
 
   for (size_t k = 0; k < kSkillRecordCount; ++k) {
     const CSkillRecord& skill = kSkillRecords[k];
