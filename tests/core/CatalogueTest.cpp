@@ -111,6 +111,24 @@ TEST(Catalogue, LabelsUnitsAndLimitsAreTheWindows) {
   }
 }
 
+TEST(Catalogue, EveryJobsRowsCarryTheJobsName) {
+  const char* const names[] = {"しゅごてんし", "せんし",         "そうりょ",       "まほうつかい", "ぶとうか",
+                               "とうぞく",     "たびげいにん",   "バトルマスター", "まほうせんし", "パラディン",
+                               "けんじゃ",     "スーパースター", "レンジャー"};
+  const char* const ascii[] = {"guardian-angel", "warrior",       "priest",  "mage", "martial-artist",
+                               "thief",          "entertainer",   "battle-master", "magic-warrior",
+                               "paladin",        "sage",          "superstar",     "ranger"};
+  for (size_t job = 0; job < std::size(names); ++job) {
+    const fields::CMemberField* level = fields::FindMemberField(std::string("level.") + ascii[job]);
+    const fields::CMemberField* experience = fields::FindMemberField(std::string("exp.") + names[job]);
+    ASSERT_TRUE(level && experience) << ascii[job];
+    EXPECT_EQ(level->label, std::string("Lv [") + names[job] + "]");
+    EXPECT_EQ(experience->label, std::string("Ex [") + names[job] + "]");
+    EXPECT_EQ(level->bytes[0].offset, 2 + job);
+    EXPECT_EQ(experience->bytes[0].offset, 28 + 4 * job);
+  }
+}
+
 TEST(Catalogue, TheMemberFormFollowsThePanel) {
   const std::vector<fields::CMemberField>& form = fields::MemberFields();
   ASSERT_GE(form.size(), 3u);
