@@ -45,10 +45,11 @@ std::vector<const CBagRecord*> Chosen(const CBagRecord* bag) {
 nlohmann::ordered_json SlotsJson(const CSaveData& doc, const CBagRecord& bag) {
   nlohmann::ordered_json slots = nlohmann::ordered_json::array();
   for (const CSlotLine& line : SlotsOf(doc, bag))
-    slots.push_back({{"slot", line.slot},
-                     {"id", line.id},
-                     {"name", line.name != nullptr ? nlohmann::ordered_json(*line.name) : nlohmann::ordered_json()},
-                     {"count", line.count}});
+    slots.push_back(
+        {{"slot", line.slot},
+         {"id", line.id},
+         {"name", line.name != nullptr ? nlohmann::ordered_json(*line.name) : nlohmann::ordered_json()},
+         {"count", line.count}});
   return slots;
 }
 
@@ -63,8 +64,8 @@ std::string BagText(const CSaveData& doc, const CBagRecord* bag) {
                       {"Name"},
                       {"Count", CTextTable::Align::Right}});
     for (const CSlotLine& line : SlotsOf(doc, *each))
-      table.AddRow({std::to_string(line.slot), std::to_string(line.id), line.name != nullptr ? *line.name : "-",
-                    std::to_string(line.count)});
+      table.AddRow({std::to_string(line.slot), std::to_string(line.id),
+                    line.name != nullptr ? *line.name : "-", std::to_string(line.count)});
     text += table.Render();
   }
   return text;
@@ -76,7 +77,8 @@ std::string BagJson(const CSaveData& doc, const CBagRecord* bag) {
     json["slots"] = SlotsJson(doc, *bag);
   } else {
     json["bags"] = nlohmann::ordered_json::array();
-    for (const CBagRecord& each : kBags) json["bags"].push_back({{"bag", each.name}, {"slots", SlotsJson(doc, each)}});
+    for (const CBagRecord& each : kBags)
+      json["bags"].push_back({{"bag", each.name}, {"slots", SlotsJson(doc, each)}});
   }
   return json.dump(2) + "\n";
 }

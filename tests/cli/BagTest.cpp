@@ -25,14 +25,10 @@ struct BagPlace {
 };
 const BagPlace kBagPlaces[] = {
     {"item", 7664, 7968, 150, 22000, 22290, 22040},  // 22040: a gap in the fill list
-    {"weapon", 8120, 10136, 272, 19050, 20918, 21000},
-    {"shield", 8664, 10408, 48, 21000, 21397, 19050},
-    {"body", 8760, 10456, 192, 13000, 13794, 12170},
-    {"legs", 9144, 10648, 96, 16093, 16390, 13000},
-    {"head", 9336, 10744, 144, 12170, 12917, 16093},
-    {"arms", 9624, 10888, 80, 15000, 15299, 17091},
-    {"feet", 9784, 10968, 112, 17091, 17421, 15000},
-    {"accessory", 10008, 11080, 64, 18000, 18055, 20000},
+    {"weapon", 8120, 10136, 272, 19050, 20918, 21000}, {"shield", 8664, 10408, 48, 21000, 21397, 19050},
+    {"body", 8760, 10456, 192, 13000, 13794, 12170},   {"legs", 9144, 10648, 96, 16093, 16390, 13000},
+    {"head", 9336, 10744, 144, 12170, 12917, 16093},   {"arms", 9624, 10888, 80, 15000, 15299, 17091},
+    {"feet", 9784, 10968, 112, 17091, 17421, 15000},   {"accessory", 10008, 11080, 64, 18000, 18055, 20000},
 };
 
 // The file with one slot changed by hand, its checksum stored as the window stores it.
@@ -54,8 +50,8 @@ TEST(SetBag, OneSlotTakesItsItemAndCountAndNothingElseMoves) {
   };
   constexpr uint32_t kLast = 0xFFFFFFFF;
   const Case cases[] = {
-      {0, "", false, 99},    {kLast, "", true, 99},      // count left out: 99, as Max fills
-      {0, ":1", false, 1},   {kLast, ":99", true, 99},   // both ends of the count
+      {0, "", false, 99},     {kLast, "", true, 99},      // count left out: 99, as Max fills
+      {0, ":1", false, 1},    {kLast, ":99", true, 99},   // both ends of the count
       {0, "none", false, -1}, {kLast, "none", true, -1},  // as the clear commands leave a slot
   };
   for (const AreaCase& area : kAreas) {
@@ -73,8 +69,9 @@ TEST(SetBag, OneSlotTakesItsItemAndCountAndNothingElseMoves) {
           const uint16_t item = c.last ? bag.lastItem : bag.firstItem;
           const std::string value = c.typed == "none" ? c.typed : std::to_string(item) + c.typed;
           args.push_back("bag." + std::string(bag.name) + "." + std::to_string(slot) + "=" + value);
-          expected = c.count < 0 ? WithSlot(expected, origin, bag, slot, 0xFFFF, 0)
-                                 : WithSlot(expected, origin, bag, slot, item, static_cast<unsigned char>(c.count));
+          expected = c.count < 0
+                         ? WithSlot(expected, origin, bag, slot, 0xFFFF, 0)
+                         : WithSlot(expected, origin, bag, slot, item, static_cast<unsigned char>(c.count));
         }
         SCOPED_TRACE(args.back() + " in " + area.name + ", header " + std::to_string(header));
         const Result result = Cli(args);
@@ -90,9 +87,8 @@ TEST(SetBag, AnItemByItsCatalogueNameAndSeveralSlotsAtOnce) {
   ScratchFolder folder;
   const Bytes file = PartyImage();
   const std::string in = SaveFile(folder, "in.sav", file), out = (folder / "out.sav").string();
-  const Result result =
-      Cli({"set", in, "bag.weapon.5=くだものナイフ:3", "bag.accessory.0=けっこんゆびわ", "bag.weapon.5=19051:4",
-           "-o", out});
+  const Result result = Cli({"set", in, "bag.weapon.5=くだものナイフ:3", "bag.accessory.0=けっこんゆびわ",
+                             "bag.weapon.5=19051:4", "-o", out});
   ASSERT_EQ(result.status, 0) << result.err;
   Bytes expected = WithSlot(file, 0, kBagPlaces[1], 5, 19051, 4);  // the later edit of a slot wins
   expected = WithSlot(expected, 0, kBagPlaces[8], 0, 18055, 99);
@@ -148,9 +144,12 @@ TEST(Bag, ListsEverySlotWithItsIdNameAndCount) {
   const nlohmann::json weapon = nlohmann::json::parse(json.out);
   ASSERT_EQ(weapon.size(), 1u);
   ASSERT_EQ(weapon["slots"].size(), 272u);
-  EXPECT_EQ(weapon["slots"][0], nlohmann::json({{"slot", 0}, {"id", 19050}, {"name", "くだものナイフ"}, {"count", 5}}));
-  EXPECT_EQ(weapon["slots"][1], nlohmann::json({{"slot", 1}, {"id", 65535}, {"name", nullptr}, {"count", 0}}));
-  EXPECT_EQ(weapon["slots"][271], nlohmann::json({{"slot", 271}, {"id", 21000}, {"name", nullptr}, {"count", 7}}));
+  EXPECT_EQ(weapon["slots"][0],
+            nlohmann::json({{"slot", 0}, {"id", 19050}, {"name", "くだものナイフ"}, {"count", 5}}));
+  EXPECT_EQ(weapon["slots"][1],
+            nlohmann::json({{"slot", 1}, {"id", 65535}, {"name", nullptr}, {"count", 0}}));
+  EXPECT_EQ(weapon["slots"][271],
+            nlohmann::json({{"slot", 271}, {"id", 21000}, {"name", nullptr}, {"count", 7}}));
   for (size_t slot = 2; slot < 271; ++slot) {
     const size_t p = origin + kBagPlaces[1].ids + 2 * slot;
     EXPECT_EQ(weapon["slots"][slot]["id"], file[p] | file[p + 1] << 8);
@@ -164,7 +163,8 @@ TEST(Bag, ListsEverySlotWithItsIdNameAndCount) {
 
   const Result text = Cli({"bag", path, "weapon", "--area", "suspend"});
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_TRUE(std::regex_search(text.out, std::regex("^Slot +Id +Name +Count\n +0  19050  くだものナイフ +5\n")))
+  EXPECT_TRUE(
+      std::regex_search(text.out, std::regex("^Slot +Id +Name +Count\n +0  19050  くだものナイフ +5\n")))
       << text.out;
   EXPECT_TRUE(std::regex_search(text.out, std::regex("\n +1  65535  - +0\n"))) << text.out;
 

@@ -27,7 +27,7 @@ uint32_t Little(const Bytes& file, size_t p, size_t width) {
 TEST(MemberJson, EveryKeyOfTheDocumentAndOfExport) {
   ScratchFolder folder;
   Bytes file = PartyImage();
-  const size_t base = savemap::MemberBase(1);  // member 2: "Ab\x8ecd", job byte 2
+  const size_t base = savemap::MemberBase(1);      // member 2: "Ab\x8ecd", job byte 2
   file[base + savemap::member::kSkinEyes] = 0x30;  // male, skin type 0 -> not listed
   const std::string path = SaveFile(folder, "party.sav", file);
   for (const std::vector<std::string>& command :
@@ -47,7 +47,8 @@ TEST(MemberJson, EveryKeyOfTheDocumentAndOfExport) {
     ASSERT_EQ(member["status"].size(), 53u);
     for (const Json& row : member["status"])
       EXPECT_EQ(Keys(row), (std::vector<std::string>{"field", "label", "value"}));
-    EXPECT_EQ(member["status"][0], Json({{"field", "skill-points"}, {"label", "スキルポイント"},
+    EXPECT_EQ(member["status"][0], Json({{"field", "skill-points"},
+                                         {"label", "スキルポイント"},
                                          {"value", file[base + savemap::member::kFreeSkillPoints]}}));
     EXPECT_EQ(member["status"][3]["field"], "level.warrior");
     EXPECT_EQ(member["status"][3]["label"], "Lv [せんし]");
@@ -60,8 +61,8 @@ TEST(MemberJson, EveryKeyOfTheDocumentAndOfExport) {
     }
 
     const Json& equipment = member["equipment"];
-    EXPECT_EQ(Keys(equipment), (std::vector<std::string>{"weapon", "shield", "head", "body", "arms", "legs", "feet",
-                                                         "accessory"}));
+    EXPECT_EQ(Keys(equipment), (std::vector<std::string>{"weapon", "shield", "head", "body", "arms", "legs",
+                                                         "feet", "accessory"}));
     const size_t slotOffsets[] = {366, 368, 364, 352, 360, 354, 362, 370};
     size_t i = 0;
     for (auto slot = equipment.begin(); slot != equipment.end(); ++slot, ++i) {
@@ -69,7 +70,8 @@ TEST(MemberJson, EveryKeyOfTheDocumentAndOfExport) {
       EXPECT_EQ((*slot)["stored"], Little(file, base + slotOffsets[i], 2)) << slot.key();
     }
 
-    EXPECT_EQ(member["body"], Json({{"width", Little(file, base + 376, 2)}, {"height", Little(file, base + 378, 2)}}));
+    EXPECT_EQ(member["body"],
+              Json({{"width", Little(file, base + 376, 2)}, {"height", Little(file, base + 378, 2)}}));
 
     const Json& appearance = member["appearance"];
     EXPECT_EQ(Keys(appearance),
@@ -91,7 +93,8 @@ TEST(MemberName, ABackslashIsShownDoubledAndTakenBackUnchanged) {
 
   const Result text = Cli({"member", in, "3"});
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_NE(text.out.find("Name    A\\\\x41  (41 5c 78 34 31 00 00 00 00 00)\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Name    A\\\\x41  (41 5c 78 34 31 00 00 00 00 00)\n"), std::string::npos)
+      << text.out;
   const Result json = Cli({"member", in, "3", "--json"});
   ASSERT_EQ(json.status, 0) << json.err;
   const std::string shown = Json::parse(json.out)["name"];
@@ -101,7 +104,8 @@ TEST(MemberName, ABackslashIsShownDoubledAndTakenBackUnchanged) {
   const Result set = Cli({"set", in, "member.3.name=" + shown, "-o", out});
   ASSERT_EQ(set.status, 0) << set.err;
   const Bytes written = ReadBytes(out);
-  EXPECT_EQ(std::string(written.begin() + name, written.begin() + name + 10), std::string("A\\x41\0\0\0\0\0", 10));
+  EXPECT_EQ(std::string(written.begin() + name, written.begin() + name + 10),
+            std::string("A\\x41\0\0\0\0\0", 10));
   EXPECT_TRUE(written == WindowWrite(file, kOpenSave, [](CSaveData& doc) {
                 CStatus entry = ListMembers(doc).at(2).entry;
                 StoreMember(doc, entry, ReadMember(doc, entry));

@@ -112,12 +112,13 @@ TEST(Catalogue, LabelsUnitsAndLimitsAreTheWindows) {
 }
 
 TEST(Catalogue, EveryJobsRowsCarryTheJobsName) {
-  const char* const names[] = {"しゅごてんし", "せんし",         "そうりょ",       "まほうつかい", "ぶとうか",
-                               "とうぞく",     "たびげいにん",   "バトルマスター", "まほうせんし", "パラディン",
-                               "けんじゃ",     "スーパースター", "レンジャー"};
-  const char* const ascii[] = {"guardian-angel", "warrior",       "priest",  "mage", "martial-artist",
-                               "thief",          "entertainer",   "battle-master", "magic-warrior",
-                               "paladin",        "sage",          "superstar",     "ranger"};
+  const char* const names[] = {"しゅごてんし", "せんし",     "そうりょ",     "まほうつかい",
+                               "ぶとうか",     "とうぞく",   "たびげいにん", "バトルマスター",
+                               "まほうせんし", "パラディン", "けんじゃ",     "スーパースター",
+                               "レンジャー"};
+  const char* const ascii[] = {
+      "guardian-angel", "warrior",       "priest",  "mage", "martial-artist", "thief", "entertainer",
+      "battle-master",  "magic-warrior", "paladin", "sage", "superstar",      "ranger"};
   for (size_t job = 0; job < std::size(names); ++job) {
     const fields::CMemberField* level = fields::FindMemberField(std::string("level.") + ascii[job]);
     const fields::CMemberField* experience = fields::FindMemberField(std::string("exp.") + names[job]);
@@ -146,8 +147,9 @@ TEST(Catalogue, TheMemberFormFollowsThePanel) {
   EXPECT_EQ(status[4], "exp.warrior");
   EXPECT_EQ(status[52], "skill-line.survival");
   // The panel's column, top to bottom.
-  EXPECT_EQ(equipment, (std::vector<std::string>{"equip.weapon", "equip.shield", "equip.head", "equip.body",
-                                                 "equip.arms", "equip.legs", "equip.feet", "equip.accessory"}));
+  EXPECT_EQ(equipment,
+            (std::vector<std::string>{"equip.weapon", "equip.shield", "equip.head", "equip.body",
+                                      "equip.arms", "equip.legs", "equip.feet", "equip.accessory"}));
   const fields::CMemberField* weapon = fields::FindMemberField("equip.weapon");
   ASSERT_NE(weapon, nullptr);
   ASSERT_EQ(weapon->options.size(), kWeaponRecordCount);
@@ -160,7 +162,7 @@ TEST(Catalogue, ValuesReadAsTheWindowShowsThem) {
   CSaveData doc = ThreeMembers();
   const uint32_t base = savemap::MemberBase(1);
   doc.WriteValue(savemap::kMoney, 4, 1234);
-  doc.WriteByte(base + savemap::member::kCurrentJob, 10);  // けんじゃ
+  doc.WriteByte(base + savemap::member::kCurrentJob, 10);     // けんじゃ
   doc.WriteValue(base + savemap::member::kWeapon, 2, 19056);  // a gap in the catalogue
   doc.WriteValue(savemap::kShieldBagIds + 2 * 47, 2, 21000);
   doc.WriteByte(savemap::kShieldBagCounts + 47, 5);
