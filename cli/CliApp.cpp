@@ -71,7 +71,7 @@ std::string ValueForm(const fields::CMemberField& field) {
     default:
       break;
   }
-  std::string named, form;
+  std::string named;
   bool allNamed = true;
   for (const fields::COption& option : field.options) {
     if (option.name.empty())
@@ -80,8 +80,11 @@ std::string ValueForm(const fields::CMemberField& field) {
       named += (named.empty() ? "" : "|") + option.name;
   }
   if (allNamed) return named;
-  form = field.kind == fields::Kind::kChoice ? "NAME|NUMBER (a row's name as listed, or its number)" : named;
-  return named.empty() ? form : form + " or " + named;
+  if (field.kind != fields::Kind::kChoice) return named;
+  // Some rows have ASCII names (the jobs, listed below), the others only their label.
+  if (named.find('|') != std::string::npos)
+    return "NAME|NUMBER (its name as listed, an ASCII name, or its id)";
+  return "NAME|NUMBER (a row's name as listed, or its number)" + (named.empty() ? "" : " or " + named);
 }
 
 std::string SetFieldHelp() {
