@@ -229,7 +229,7 @@ struct CValueReader::CState {
 };
 
 CValueReader::CValueReader(const CSaveData& doc) : state_(new CState{doc, ListMembers(doc), {}}) {}
-CValueReader::~CValueReader() { delete state_; }
+CValueReader::~CValueReader() = default;
 
 CValueReading CValueReader::Read(const CValueInfo& value) {
   const CSaveData& doc = state_->doc;
@@ -292,7 +292,7 @@ struct CEditSession::CState {
 };
 
 CEditSession::CEditSession(const CSaveData& doc) : state_(new CState{doc, ListMembers(doc), {}, {}, {}}) {}
-CEditSession::~CEditSession() { delete state_; }
+CEditSession::~CEditSession() = default;
 
 void CEditSession::Set(const std::string& name, const std::string& typed) {
   CState& state = *state_;
