@@ -31,3 +31,5 @@ int RunMember(const std::string& file, CArea area, int number, bool json);
 int RunImport(const CWriteOptions& write, CArea area, int number, const std::string& memberJson);
 // The same game data, checksums untouched, in the form an emulator wants (raw or .dsv).
 int RunConvert(const CWriteOptions& write, EmulatorForm form);
+// The slots of one bag (all nine when bag is empty), each with its id, name and count.
+int RunBag(const std::string& file, CArea area, const std::string& bag, bool json);
