@@ -3,15 +3,16 @@
 #include <cstdio>
 #include <functional>
 
-#include "bulk/CommandTable.h"
 #include "Assignments.h"
 #include "CliError.h"
 #include "CommandNames.h"
+#include "DiffReport.h"
 #include "FileSummary.h"
 #include "MemberDocument.h"
 #include "MemberRoster.h"
 #include "TextTable.h"
 #include "WriteTarget.h"
+#include "bulk/CommandTable.h"
 
 namespace {
 
@@ -138,4 +139,17 @@ int RunImport(const CWriteOptions& write, CArea area, int number, const std::str
     StoreMember(doc, listed.entry, values);
   });
   return 0;
+}
+
+int RunDiff(const std::string& oldFile, const std::string& newFile, const std::vector<CArea>& areas,
+            bool json) {
+  const ByteVector oldBytes = ReadWholeFile(oldFile), newBytes = ReadWholeFile(newFile);
+  CDiffReport report{oldFile, newFile, {}, {}};
+  for (CArea area : areas) {
+    const CSaveData before = OpenArea(oldBytes, area, oldFile), after = OpenArea(newBytes, area, newFile);
+    report.framing = DiffFraming(before, after);
+    report.areas.push_back({area, DiffAreas(before, after)});
+  }
+  Print(json ? DiffJson(report) : DiffText(report));
+  return report.Same() ? 0 : 1;
 }

@@ -1,0 +1,218 @@
+#include "fields/SaveDiff.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "fields/FlagAreas.h"
+#include "savedata/SaveData.h"
+#include "savedata/SaveMap.h"
+
+namespace {
+
+// The game data: the save area and the suspend area behind it.
+constexpr uint32_t kGameDataLength = savemap::kSuspendAreaBase + savemap::kAreaLength;
+
+// The bytes of the open area that lie inside the file. Read straight from the buffer, not
+// through the field access: its bounds rule never reaches a file's last byte, and a diff
+// must see every byte.
+struct CAreaBytes {
+  const unsigned char* data = nullptr;
+  uint32_t length = 0;
+};
+
+CAreaBytes AreaBytesOf(const CSaveData& doc) {
+  if (!doc.IsLoaded()) return {};
+  const int64_t start = int64_t{doc.HeaderOffset()} + doc.AreaBase();
+  const int64_t inside = std::clamp<int64_t>(int64_t{doc.FileSize()} - start, 0, savemap::kAreaLength);
+  return {doc.Bytes() + start, static_cast<uint32_t>(inside)};
+}
+
+// Which bits of the bytes both files hold differ, and which of those a named change has
+// explained so far.
+class CComparison {
+ public:
+  CComparison(CAreaBytes before, CAreaBytes after)
+      : before_(before),
+        after_(after),
+        common_(std::min(before.length, after.length)),
+        changed_(common_),
+        explained_(common_) {
+    for (uint32_t i = 0; i < common_; ++i) changed_[i] = before.data[i] ^ after.data[i];
+  }
+
+  // Whether a stretch lies inside both files.
+  bool Inside(uint32_t offset, uint32_t length) const {
+    return offset <= common_ && length <= common_ - offset;
+  }
+  bool Differs(uint32_t offset, uint32_t length) const {
+    for (uint32_t i = offset; i < offset + length; ++i)
+      if (changed_[i] != 0) return true;
+    return false;
+  }
+  unsigned char ChangedBits(uint32_t offset) const { return changed_[offset]; }
+  unsigned char Before(uint32_t offset) const { return before_.data[offset]; }
+  unsigned char After(uint32_t offset) const { return after_.data[offset]; }
+
+  void Explain(uint32_t offset, uint32_t length) {
+    for (uint32_t i = offset; i < offset + length; ++i) explained_[i] = 0xFF;
+  }
+  void ExplainBits(uint32_t offset, unsigned char bits) { explained_[offset] |= bits; }
+
+  // Every run of bytes with a changed bit that nothing explained, and the bytes that only
+  // one of the files holds.
+  std::vector<CByteChange> Unexplained() const {
+    std::vector<CByteChange> runs;
+    bool open = false;
+    for (uint32_t i = 0; i < common_; ++i) {
+      if ((changed_[i] & ~explained_[i]) == 0) {
+        open = false;
+        continue;
+      }
+      if (!open) runs.push_back({i, {}, {}});
+      open = true;
+      runs.back().oldBytes.push_back(before_.data[i]);
+      runs.back().newBytes.push_back(after_.data[i]);
+    }
+    if (before_.length != after_.length) {
+      CByteChange tail{common_, {}, {}};
+      tail.oldBytes.assign(before_.data + common_, before_.data + before_.length);
+      tail.newBytes.assign(after_.data + common_, after_.data + after_.length);
+      runs.push_back(std::move(tail));
+    }
+    return runs;
+  }
+
+ private:
+  CAreaBytes before_;
+  CAreaBytes after_;
+  uint32_t common_;
+  std::vector<unsigned char> changed_;
+  std::vector<unsigned char> explained_;
+};
+
+void AddFlag(CFlagChange& change, uint32_t number, bool nowSet) {
+  (nowSet ? change.set : change.cleared).push_back(number);
+}
+
+// A bit area: each changed bit inside a run's mask is a flag set or cleared.
+void DiffBitArea(const CFlagArea& area, CComparison& comparison, CFlagChange& change) {
+  uint32_t number = 0;
+  for (size_t r = 0; r < area.runCount; ++r) {
+    const CFlagBytes& run = area.runs[r];
+    for (uint32_t offset = run.first; offset <= run.last; ++offset) {
+      const bool inside = comparison.Inside(offset, 1);
+      const unsigned char flagBits = inside ? comparison.ChangedBits(offset) & run.mask : 0;
+      for (int bit = 0; bit < 8; ++bit) {
+        const unsigned char one = static_cast<unsigned char>(1u << bit);
+        if ((run.mask & one) == 0) continue;
+        if (flagBits & one) AddFlag(change, number, (comparison.After(offset) & one) != 0);
+        ++number;
+      }
+      if (flagBits != 0) comparison.ExplainBits(offset, flagBits);
+    }
+  }
+}
+
+// An entry area: an entry is set while its first byte is not 0.
+void DiffEntryArea(const CFlagArea& area, CComparison& comparison, CFlagChange& change) {
+  for (uint32_t k = 0; k < area.entryCount; ++k) {
+    const uint32_t offset = area.entryFirst + area.entrySize * k;
+    if (!comparison.Inside(offset, 1)) break;
+    const bool wasSet = comparison.Before(offset) != 0, isSet = comparison.After(offset) != 0;
+    if (wasSet == isSet) continue;
+    AddFlag(change, k, isSet);
+    comparison.Explain(offset, 1);
+  }
+}
+
+void DiffFlagAreas(CComparison& comparison, CAreaDiff& diff) {
+  for (size_t i = 0; i < kFlagAreaCount; ++i) {
+    const CFlagArea& area = kFlagAreas[i];
+    CFlagChange change{area.name, {}, {}};
+    if (area.IsEntryArea())
+      DiffEntryArea(area, comparison, change);
+    else
+      DiffBitArea(area, comparison, change);
+    if (!change.set.empty() || !change.cleared.empty()) diff.flags.push_back(std::move(change));
+  }
+}
+
+// A named value given by its stretch of the area and the text it reads as.
+struct CMapValue {
+  const char* name;
+  savemap::CField field;
+  std::string (*text)(const CSaveData& doc);
+};
+
+std::string Decimal(uint32_t value) { return std::to_string(value); }
+
+std::string TimeText(const CSaveData& doc) { return Decimal(doc.ReadField(savemap::field::kTimeCounter)); }
+
+// The stored checksum and whether it is the one the area's bytes give.
+std::string ChecksumText(const CSaveData& doc) {
+  const uint32_t stored = doc.ReadField(savemap::field::kChecksum);
+  char text[32];
+  std::snprintf(text, sizeof text, "%08X%s", static_cast<unsigned>(stored),
+                !doc.ChecksumRangeFits()          ? ""
+                : stored == doc.ComputeChecksum() ? " (right)"
+                                                  : " (wrong)");
+  return text;
+}
+
+// Fields of the map that no editor shows: the settings commands write the time counter,
+// every save the checksum.
+const CMapValue kMapValues[] = {
+    {"time", savemap::field::kTimeCounter, TimeText},
+    {"checksum", savemap::field::kChecksum, ChecksumText},
+};
+
+void DiffMapValues(const CSaveData& before, const CSaveData& after, CComparison& comparison,
+                   CAreaDiff& diff) {
+  for (const CMapValue& value : kMapValues) {
+    const savemap::CField& field = value.field;
+    if (!comparison.Inside(field.offset, field.width) || !comparison.Differs(field.offset, field.width))
+      continue;
+    std::string oldText = value.text(before), newText = value.text(after);
+    if (oldText == newText) continue;
+    diff.values.push_back({value.name, "", 0, std::move(oldText), std::move(newText)});
+    comparison.Explain(field.offset, field.width);
+  }
+}
+
+// The bytes of a file in [first, first + length), as many as it holds.
+std::vector<unsigned char> FileStretch(const CSaveData& doc, int64_t first, int64_t length) {
+  const int64_t last = std::min<int64_t>(first + length, doc.FileSize());
+  if (!doc.IsLoaded() || last <= first) return {};
+  return std::vector<unsigned char>(doc.Bytes() + first, doc.Bytes() + last);
+}
+
+}  // namespace
+
+CAreaDiff DiffAreas(const CSaveData& before, const CSaveData& after) {
+  const CAreaBytes old = AreaBytesOf(before), now = AreaBytesOf(after);
+  CAreaDiff diff;
+  diff.oldLength = old.length;
+  diff.newLength = now.length;
+  if (old.length == 0 || now.length == 0) return diff;
+  CComparison comparison(old, now);
+  DiffMapValues(before, after, comparison, diff);
+  DiffFlagAreas(comparison, diff);
+  diff.bytes = comparison.Unexplained();
+  return diff;
+}
+
+CFramingDiff DiffFraming(const CSaveData& before, const CSaveData& after) {
+  CFramingDiff framing;
+  framing.oldHeaderLength = static_cast<uint32_t>(before.HeaderOffset());
+  framing.newHeaderLength = static_cast<uint32_t>(after.HeaderOffset());
+  framing.headersDiffer =
+      FileStretch(before, 0, before.HeaderOffset()) != FileStretch(after, 0, after.HeaderOffset());
+  const int64_t oldEnd = int64_t{before.HeaderOffset()} + kGameDataLength;
+  const int64_t newEnd = int64_t{after.HeaderOffset()} + kGameDataLength;
+  const std::vector<unsigned char> oldTrailer = FileStretch(before, oldEnd, before.FileSize());
+  const std::vector<unsigned char> newTrailer = FileStretch(after, newEnd, after.FileSize());
+  framing.oldTrailerLength = static_cast<uint32_t>(oldTrailer.size());
+  framing.newTrailerLength = static_cast<uint32_t>(newTrailer.size());
+  framing.trailersDiffer = oldTrailer != newTrailer;
+  return framing;
+}
