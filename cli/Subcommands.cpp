@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "bulk/CommandTable.h"
 #include "Assignments.h"
 #include "CliError.h"
 #include "CommandNames.h"
@@ -12,7 +13,6 @@
 #include "MemberRoster.h"
 #include "TextTable.h"
 #include "WriteTarget.h"
-#include "bulk/CommandTable.h"
 
 namespace {
 
