@@ -75,11 +75,12 @@ std::string AreaText(const CDiffReport& report, const CAreaReport& area) {
   for (const CValueChange& value : diff.values)
     if (value.member == 0) text += "  " + ValueLine(value);
   for (const CFlagChange& flags : diff.flags) {
-    text += std::string("  ") + flags.area + ":";
-    if (!flags.set.empty()) text += " set " + Runs(flags.set);
-    if (!flags.set.empty() && !flags.cleared.empty()) text += ";";
-    if (!flags.cleared.empty()) text += " cleared " + Runs(flags.cleared);
-    text += "\n";
+    std::string lists;
+    const std::pair<const char*, const std::vector<uint32_t>*> kinds[] = {
+        {"set", &flags.set}, {"cleared", &flags.cleared}, {"changed", &flags.changed}};
+    for (const auto& [kind, numbers] : kinds)
+      if (!numbers->empty()) lists += (lists.empty() ? " " : "; ") + std::string(kind) + " " + Runs(*numbers);
+    text += std::string("  ") + flags.area + ":" + lists + "\n";
   }
   for (const CByteChange& run : diff.bytes) {
     const size_t length = std::max(run.oldBytes.size(), run.newBytes.size());
@@ -126,7 +127,8 @@ nlohmann::ordered_json AreaJson(const CAreaReport& area) {
                               {"new", EscapeBytes(value.newText)}});
   json["flags"] = nlohmann::ordered_json::array();
   for (const CFlagChange& flags : diff.flags)
-    json["flags"].push_back({{"area", flags.area}, {"set", flags.set}, {"cleared", flags.cleared}});
+    json["flags"].push_back(
+        {{"area", flags.area}, {"set", flags.set}, {"cleared", flags.cleared}, {"changed", flags.changed}});
   json["bytes"] = nlohmann::ordered_json::array();
   for (const CByteChange& run : diff.bytes)
     json["bytes"].push_back({{"offset", run.offset},

@@ -113,27 +113,33 @@ void DiffBitArea(const CFlagArea& area, CComparison& comparison, CFlagChange& ch
   }
 }
 
-// An entry area: an entry is set while its first byte is not 0.
+// An entry area: an entry is set while its first byte is not 0. An entry with any changed
+// byte was set, cleared, or (set before and after, or clear before and after with another
+// byte changed) changed; each explains the whole entry.
 void DiffEntryArea(const CFlagArea& area, CComparison& comparison, CFlagChange& change) {
   for (uint32_t k = 0; k < area.entryCount; ++k) {
     const uint32_t offset = area.entryFirst + area.entrySize * k;
-    if (!comparison.Inside(offset, 1)) break;
+    if (!comparison.Inside(offset, area.entrySize)) break;
+    if (!comparison.Differs(offset, area.entrySize)) continue;
     const bool wasSet = comparison.Before(offset) != 0, isSet = comparison.After(offset) != 0;
-    if (wasSet == isSet) continue;
-    AddFlag(change, k, isSet);
-    comparison.Explain(offset, 1);
+    if (wasSet == isSet)
+      change.changed.push_back(k);
+    else
+      AddFlag(change, k, isSet);
+    comparison.Explain(offset, area.entrySize);
   }
 }
 
 void DiffFlagAreas(CComparison& comparison, CAreaDiff& diff) {
   for (size_t i = 0; i < kFlagAreaCount; ++i) {
     const CFlagArea& area = kFlagAreas[i];
-    CFlagChange change{area.name, {}, {}};
+    CFlagChange change{area.name, {}, {}, {}};
     if (area.IsEntryArea())
       DiffEntryArea(area, comparison, change);
     else
       DiffBitArea(area, comparison, change);
-    if (!change.set.empty() || !change.cleared.empty()) diff.flags.push_back(std::move(change));
+    if (!change.set.empty() || !change.cleared.empty() || !change.changed.empty())
+      diff.flags.push_back(std::move(change));
   }
 }
 

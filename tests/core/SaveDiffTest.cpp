@@ -66,7 +66,8 @@ struct FlagCase {
   const char* area;  // nullptr: no flag changes
   Numbers set;
   Numbers cleared;
-  std::vector<uint32_t> rawOffsets;  // where the unexplained runs begin
+  Numbers changed = {};
+  std::vector<uint32_t> rawOffsets = {};  // where the unexplained runs begin
 };
 
 TEST(SaveDiff, FlagAreasReportTheFlagsThatWereSetOrCleared) {
@@ -78,22 +79,35 @@ TEST(SaveDiff, FlagAreasReportTheFlagsThatWereSetOrCleared) {
       {"first title", {{15968, 0x00, 0x01}}, "titles", {0}, {}, {}},
       {"a title cleared", {{15969, 0xFF, 0xF7}}, "titles", {}, {11}, {}},
       {"title tail bit 6", {{16020, 0x00, 0x40}}, "titles", {422}, {}, {}},
-      {"title tail bit 7 is no flag", {{16020, 0x00, 0x80}}, nullptr, {}, {}, {16020}},
+      {"title tail bit 7 is no flag", {{16020, 0x00, 0x80}}, nullptr, {}, {}, {}, {16020}},
       {"extra titles", {{16040, 0x00, 0x9E}}, "titles", {423, 424, 425, 426, 427}, {}, {}},
-      {"extra bits 0, 5, 6 are no flags", {{16040, 0x00, 0x61}}, nullptr, {}, {}, {16040}},
-      {"last title, beside a bit that is none", {{16041, 0x00, 0x03}}, "titles", {428}, {}, {16041}},
+      {"extra bits 0, 5, 6 are no flags", {{16040, 0x00, 0x61}}, nullptr, {}, {}, {}, {16040}},
+      {"last title, beside a bit that is none", {{16041, 0x00, 0x03}}, "titles", {428}, {}, {}, {16041}},
       {"shared byte: catalogue and collection", {{12240, 0x00, 0x81}}, "catalogue", {936}, {}, {}},
       {"last catalogue flag", {{12240, 0x40, 0x00}}, "catalogue", {}, {942}, {}},
       {"collection tail", {{12269, 0x00, 0x7F}}, "collection", {225, 226, 227, 228, 229, 230, 231}, {}, {}},
-      {"collection tail bit 7 is no flag", {{12269, 0x80, 0x00}}, nullptr, {}, {}, {12269}},
+      {"collection tail bit 7 is no flag", {{12269, 0x80, 0x00}}, nullptr, {}, {}, {}, {12269}},
       {"destinations, top flag", {{11790, 0x00, 0x02}}, "destinations", {17}, {}, {}},
-      {"destinations, above the flags", {{11790, 0x00, 0x04}}, nullptr, {}, {}, {11790}},
+      {"destinations, above the flags", {{11790, 0x00, 0x04}}, nullptr, {}, {}, {}, {11790}},
       {"encyclopedia entry 3 seen", {{13784 + 12, 0x00, 0xFF}}, "encyclopedia", {3}, {}, {}},
       {"encyclopedia entry cleared", {{13784 + 4 * 306, 0x07, 0x00}}, "encyclopedia", {}, {306}, {}},
-      {"encyclopedia entry stays set", {{13784, 0x05, 0xFF}}, nullptr, {}, {}, {13784}},
-      {"encyclopedia entry's second byte", {{13785, 0x00, 0x01}}, nullptr, {}, {}, {13785}},
+      {"encyclopedia entry cleared whole",
+       {{13788, 0xFF, 0x00}, {13789, 0x09, 0x00}},
+       "encyclopedia",
+       {},
+       {1},
+       {}},
+      {"encyclopedia entry set, its second byte too",
+       {{13788, 0x00, 0xFF}, {13789, 0x00, 0x09}},
+       "encyclopedia",
+       {1},
+       {},
+       {}},
+      {"encyclopedia entry stays set", {{13784, 0x05, 0xFF}}, "encyclopedia", {}, {}, {0}},
+      {"encyclopedia entry's last byte", {{13784 + 4 * 306 + 3, 0x00, 0x01}}, "encyclopedia", {}, {}, {306}},
       {"last recipe", {{15020 + 2 * 470, 0x00, 95}}, "recipes", {470}, {}, {}},
-      {"recipe's odd byte", {{15021, 0x00, 0x07}}, nullptr, {}, {}, {15021}},
+      {"recipe's odd byte", {{15021, 0x00, 0x07}}, "recipes", {}, {}, {0}},
+      {"behind the last recipe", {{15962, 0x00, 0x07}}, nullptr, {}, {}, {}, {15962}},
   };
   for (const FlagCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,6 +122,7 @@ TEST(SaveDiff, FlagAreasReportTheFlagsThatWereSetOrCleared) {
       EXPECT_STREQ(diff.flags[0].area, c.area);
       EXPECT_EQ(diff.flags[0].set, c.set);
       EXPECT_EQ(diff.flags[0].cleared, c.cleared);
+      EXPECT_EQ(diff.flags[0].changed, c.changed);
     }
     std::vector<uint32_t> raw;
     for (const CByteChange& run : diff.bytes) raw.push_back(run.offset);

@@ -1,0 +1,199 @@
+// "diff" through the built program: on pairs of files made by each writing subcommand it
+// names exactly what the subcommand changed (the names are listed here, by hand), explains
+// every changed byte, and exits as diff(1) does; a byte no field names is shown as it is,
+// and files that only differ around the game data are the same.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "CliFixture.h"
+
+namespace cli {
+namespace {
+
+using Names = std::set<std::string>;
+
+// What the JSON of one area reports, by name: the values and the flag areas that changed,
+// and where the runs of unexplained bytes begin.
+struct AreaNames {
+  bool same = true;
+  Names values;
+  Names flags;
+  std::vector<uint32_t> rawOffsets;
+};
+
+struct DiffOutput {
+  int status = -1;
+  std::string err;
+  AreaNames save;
+  AreaNames suspend;
+};
+
+DiffOutput DiffJson(const std::string& a, const std::string& b) {
+  const Result result = Cli({"diff", a, b, "--json"});
+  DiffOutput output{result.status, result.err, {}, {}};
+  if (result.status != 0 && result.status != 1) return output;
+  const nlohmann::json json = nlohmann::json::parse(result.out);
+  for (const auto& area : json.at("areas")) {
+    AreaNames& names = area.at("area") == "save" ? output.save : output.suspend;
+    names.same = area.at("same");
+    for (const auto& value : area.at("values")) names.values.insert(value.at("name").get<std::string>());
+    for (const auto& flags : area.at("flags")) names.flags.insert(flags.at("area").get<std::string>());
+    for (const auto& run : area.at("bytes")) names.rawOffsets.push_back(run.at("offset"));
+  }
+  return output;
+}
+
+struct PairCase {
+  std::vector<std::string> args;  // of the writing subcommand, after FILE and before -o OUT
+  bool inSuspend;                 // the changes are in the suspend area, the save area stays
+  Names values;
+  Names flags;
+};
+
+// The party with the right checksums, and the bits beside the flags that the Max commands
+// clear left clear already, so that every byte a command changes is one that has a name.
+Bytes Original() {
+  Bytes file = PartyImage();
+  for (int32_t base : {0, savemap::kSuspendAreaBase}) {
+    file[base + savemap::kTitleTail] &= savemap::kTitleTailBits;
+    file[base + savemap::kTitleExtra] &= savemap::kTitleExtraBits;
+    file[base + savemap::kCollectionTail] &= savemap::kCollectionTailBits;
+    file[base + savemap::kDestinations + 2] &= 0x03;
+  }
+  return WithChecksums(file);
+}
+
+TEST(Diff, NamesWhatEachWritingSubcommandChanged) {
+  const PairCase cases[] = {
+      {{"run", "titles-max"}, false, {"checksum"}, {"titles"}},
+      {{"run", "destinations-max", "--area", "suspend"}, true, {"checksum"}, {"destinations"}},
+      {{"run", "time-max"}, false, {"time", "checksum"}, {}},
+      {{"run", "encyclopedia-clear", "recipes-max"}, false, {"checksum"}, {"encyclopedia", "recipes"}},
+      {{"run", "catalogue-max", "collection-clear"}, false, {"checksum"}, {"catalogue", "collection"}},
+  };
+  for (const PairCase& c : cases) {
+    std::string trace;
+    for (const std::string& arg : c.args) trace += " " + arg;
+    SCOPED_TRACE(trace);
+    ScratchFolder folder;
+    const std::string a = SaveFile(folder, "a.sav", Original()), b = (folder / "b.sav").string();
+    std::vector<std::string> args{c.args[0], a};
+    args.insert(args.end(), c.args.begin() + 1, c.args.end());
+    args.insert(args.end(), {"-o", b});
+    const Result made = Cli(args);
+    ASSERT_EQ(made.status, 0) << made.err;
+
+    const DiffOutput diff = DiffJson(a, b);
+    EXPECT_EQ(diff.status, 1) << diff.err;
+    const AreaNames& changed = c.inSuspend ? diff.suspend : diff.save;
+    const AreaNames& unchanged = c.inSuspend ? diff.save : diff.suspend;
+    EXPECT_FALSE(changed.same);
+    EXPECT_EQ(changed.values, c.values);
+    EXPECT_EQ(changed.flags, c.flags);
+    EXPECT_EQ(changed.rawOffsets, std::vector<uint32_t>{}) << "a change without a name";
+    EXPECT_TRUE(unchanged.same);
+  }
+}
+
+TEST(Diff, FixChangesOnlyTheChecksumOfTheAreasNamed) {
+  ScratchFolder folder;
+  const std::string a = SaveFile(folder, "a.sav", PartyImage()), b = (folder / "b.sav").string();
+  ASSERT_EQ(Cli({"fix", a, "--area", "both", "-o", b}).status, 0);
+  const DiffOutput diff = DiffJson(a, b);
+  EXPECT_EQ(diff.status, 1);
+  EXPECT_EQ(diff.save.values, Names{"checksum"});
+  EXPECT_EQ(diff.suspend.values, Names{"checksum"});
+  EXPECT_TRUE(diff.save.flags.empty() && diff.save.rawOffsets.empty());
+}
+
+TEST(Diff, CopyAreaMakesTheTargetAreaDifferAndLeavesTheSourceAsItWas) {
+  ScratchFolder folder;
+  const std::string a = SaveFile(folder, "a.sav", Original()), b = (folder / "b.sav").string();
+  ASSERT_EQ(Cli({"copy-area", a, "--to", "suspend", "-o", b}).status, 0);
+  EXPECT_EQ(Cli({"diff", a, b, "--area", "save"}).status, 0);
+  EXPECT_EQ(Cli({"diff", a, b, "--area", "suspend"}).status, 1);
+  // After the copy the two areas of b hold the same bytes: b against b is the same.
+  EXPECT_EQ(Cli({"diff", b, b}).status, 0);
+}
+
+TEST(Diff, ExitStatusAsDiffGivesIt) {
+  ScratchFolder folder;
+  const Bytes original = Original();
+  Bytes changed = original;
+  changed[savemap::kSuspendAreaBase + 7600] ^= 0xFF;
+  const std::string a = SaveFile(folder, "a.sav", original), b = SaveFile(folder, "b.sav", changed);
+  const std::string noGame = SaveFile(folder, "none.sav", Bytes(1000, 0x41));
+
+  struct StatusCase {
+    std::vector<std::string> args;
+    int status;
+  };
+  const StatusCase cases[] = {
+      {{"diff", a, a}, 0},
+      {{"diff", a, b}, 1},
+      {{"diff", a, b, "--area", "save"}, 0},
+      {{"diff", a, b, "--area", "suspend", "--json"}, 1},
+      {{"diff", a, (folder / "missing.sav").string()}, 2},
+      {{"diff", noGame, a}, 2},
+      {{"diff", a, b, "--area", "all"}, 2},
+      {{"diff", a}, 2},
+  };
+  for (const StatusCase& c : cases) {
+    std::string trace;
+    for (const std::string& arg : c.args) trace += " " + arg;
+    SCOPED_TRACE(trace);
+    const Result result = Cli(c.args);
+    EXPECT_EQ(result.status, c.status);
+    if (c.status == 2) {
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    } else {
+      EXPECT_EQ(result.err, "");
+    }
+  }
+}
+
+TEST(Diff, AByteNoFieldNamesIsShownWithItsOffsetAndBothValues) {
+  ScratchFolder folder;
+  Bytes original = Original(), changed = original;
+  // Between the thirteenth member record (ends at 7571) and the item bag (7664).
+  original[savemap::kSuspendAreaBase + 7600] = 0x12;
+  changed[savemap::kSuspendAreaBase + 7600] = 0xA5;
+  changed[savemap::kSuspendAreaBase + 7601] = original[savemap::kSuspendAreaBase + 7601] ^ 1;
+  const std::string a = SaveFile(folder, "a.sav", original), b = SaveFile(folder, "b.sav", changed);
+  const Result result = Cli({"diff", a, b});
+  EXPECT_EQ(result.status, 1);
+  char expected[128];
+  std::snprintf(expected, sizeof expected,
+                "suspend:\n  area offset 7600 (0x1db0), 2 bytes: 12 %02x -> a5 %02x\n",
+                original[savemap::kSuspendAreaBase + 7601], changed[savemap::kSuspendAreaBase + 7601]);
+  EXPECT_EQ(result.out, std::string("save: the same\n") + expected);
+}
+
+TEST(Diff, FilesWithDifferentHeadersOrTrailersCompareTheirGameData) {
+  ScratchFolder folder;
+  const Bytes plain = Original();
+  Bytes headed(154, 0x5A);
+  headed.insert(headed.end(), plain.begin(), plain.end());
+  Bytes trailed = plain;
+  trailed.insert(trailed.end(), {1, 2, 3});
+  const std::string a = SaveFile(folder, "a.sav", plain), b = SaveFile(folder, "b.sav", headed),
+                    c = SaveFile(folder, "c.sav", trailed);
+
+  const Result headers = Cli({"diff", a, b});
+  EXPECT_EQ(headers.status, 0) << headers.err;
+  EXPECT_EQ(headers.out,
+            "headers differ: " + a + " has none, " + b + " 154 bytes\nsave: the same\nsuspend: the same\n");
+  const Result trailers = Cli({"diff", c, a, "--json"});
+  EXPECT_EQ(trailers.status, 0) << trailers.err;
+  const nlohmann::json json = nlohmann::json::parse(trailers.out);
+  EXPECT_EQ(json.at("same"), true);
+  EXPECT_EQ(json.at("header").at("differ"), false);
+  EXPECT_EQ(json.at("trailer"), (nlohmann::json{{"differ", true}, {"old_length", 3}, {"new_length", 0}}));
+}
+
+}  // namespace
+}  // namespace cli
