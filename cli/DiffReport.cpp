@@ -52,8 +52,9 @@ std::string MemberHeading(const CMemberChange& member) {
   return text + ")";
 }
 
+// The core's texts are shown as they are: a name's text is escaped there already.
 std::string ValueLine(const CValueChange& value) {
-  return value.name + ": " + EscapeBytes(value.oldText) + " -> " + EscapeBytes(value.newText) + "\n";
+  return value.name + ": " + value.oldText + " -> " + value.newText + "\n";
 }
 
 std::string LengthWords(uint32_t length) { return length == 0 ? "none" : std::to_string(length) + " bytes"; }
@@ -123,8 +124,8 @@ nlohmann::ordered_json AreaJson(const CAreaReport& area) {
     json["values"].push_back({{"name", value.name},
                               {"label", value.label},
                               {"member", value.member},
-                              {"old", EscapeBytes(value.oldText)},
-                              {"new", EscapeBytes(value.newText)}});
+                              {"old", value.oldText},
+                              {"new", value.newText}});
   json["flags"] = nlohmann::ordered_json::array();
   for (const CFlagChange& flags : diff.flags)
     json["flags"].push_back(
@@ -166,5 +167,7 @@ std::string DiffJson(const CDiffReport& report) {
   json["trailer"] = FramingJson(framing.trailersDiffer, framing.oldTrailerLength, framing.newTrailerLength);
   json["areas"] = nlohmann::ordered_json::array();
   for (const CAreaReport& area : report.areas) json["areas"].push_back(AreaJson(area));
-  return json.dump(2) + "\n";
+  // Every text is UTF-8 already; should a table ever hold another byte, the report still
+  // comes out whole.
+  return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
+#include "character/MemberModel.h"
+#include "fields/Catalogue.h"
 #include "fields/FlagAreas.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
@@ -47,6 +50,12 @@ class CComparison {
   bool Differs(uint32_t offset, uint32_t length) const {
     for (uint32_t i = offset; i < offset + length; ++i)
       if (changed_[i] != 0) return true;
+    return false;
+  }
+  // Whether a changed byte of the stretch is not explained yet.
+  bool Unexplained(uint32_t offset, uint32_t length) const {
+    for (uint32_t i = offset; i < offset + length; ++i)
+      if ((changed_[i] & ~explained_[i]) != 0) return true;
     return false;
   }
   unsigned char ChangedBits(uint32_t offset) const { return changed_[offset]; }
@@ -143,6 +152,109 @@ void DiffFlagAreas(CComparison& comparison, CAreaDiff& diff) {
   }
 }
 
+bool Inside(const CComparison& comparison, const std::vector<fields::CByteRange>& ranges) {
+  for (const fields::CByteRange& range : ranges)
+    if (!comparison.Inside(range.offset, range.length)) return false;
+  return true;
+}
+
+bool Differs(const CComparison& comparison, const std::vector<fields::CByteRange>& ranges) {
+  for (const fields::CByteRange& range : ranges)
+    if (comparison.Differs(range.offset, range.length)) return true;
+  return false;
+}
+
+bool Unexplained(const CComparison& comparison, const std::vector<fields::CByteRange>& ranges) {
+  for (const fields::CByteRange& range : ranges)
+    if (comparison.Unexplained(range.offset, range.length)) return true;
+  return false;
+}
+
+void Explain(CComparison& comparison, const std::vector<fields::CByteRange>& ranges) {
+  for (const fields::CByteRange& range : ranges) comparison.Explain(range.offset, range.length);
+}
+
+// What an action of the panel ("最強" / "通常" on the unlisted block) leaves in its bytes:
+// it has no value of its own to show.
+std::string FillText(const std::vector<fields::CByteRange>& ranges, bool after,
+                     const CComparison& comparison) {
+  uint32_t length = 0;
+  int fill = -1;  // the one byte value of every byte so far; -2 once two differ
+  for (const fields::CByteRange& range : ranges)
+    for (uint32_t i = range.offset; i < range.offset + range.length; ++i, ++length) {
+      const int byte = after ? comparison.After(i) : comparison.Before(i);
+      fill = fill == -1 || fill == byte ? byte : -2;
+    }
+  char text[48];
+  if (fill >= 0)
+    std::snprintf(text, sizeof text, "all %02x (%u bytes)", fill, static_cast<unsigned>(length));
+  else
+    std::snprintf(text, sizeof text, "mixed (%u bytes)", static_cast<unsigned>(length));
+  return text;
+}
+
+// The values of the catalogue: those of the old document, with the members that only the
+// new one lists put in before the bags, so that a member who joined the list is compared too.
+std::vector<fields::CValueInfo> ValuesOfBoth(const CSaveData& before, const CSaveData& after,
+                                             size_t beforeMembers, size_t afterMembers) {
+  std::vector<fields::CValueInfo> values = fields::ListValues(before);
+  if (afterMembers <= beforeMembers) return values;
+  std::vector<fields::CValueInfo> joined;
+  for (fields::CValueInfo& value : fields::ListValues(after))
+    if (value.group == fields::Group::kMember && value.member > static_cast<int>(beforeMembers))
+      joined.push_back(std::move(value));
+  const auto bags = std::find_if(values.begin(), values.end(), [](const fields::CValueInfo& value) {
+    return value.group == fields::Group::kBag;
+  });
+  values.insert(bags, std::make_move_iterator(joined.begin()), std::make_move_iterator(joined.end()));
+  return values;
+}
+
+void NoteMember(CAreaDiff& diff, uint32_t number, const std::vector<CListedMember>& before,
+                const std::vector<CListedMember>& after) {
+  for (const CMemberChange& member : diff.members)
+    if (member.number == number) return;
+  const bool listedBefore = number <= before.size(), listedAfter = number <= after.size();
+  diff.members.push_back({number, listedBefore, listedAfter, listedBefore ? before[number - 1].name : "",
+                          listedAfter ? after[number - 1].name : ""});
+}
+
+// Every value of the catalogue whose bytes changed and whose text with them. The settings
+// rows are no data of the save; the panel's actions only come in for changed bytes that no
+// value of their member explains.
+void DiffCatalogueValues(const CSaveData& before, const CSaveData& after, CComparison& comparison,
+                         CAreaDiff& diff) {
+  const std::vector<CListedMember> beforeMembers = ListMembers(before), afterMembers = ListMembers(after);
+  const std::vector<fields::CValueInfo> values =
+      ValuesOfBoth(before, after, beforeMembers.size(), afterMembers.size());
+  fields::CValueReader oldReader(before), newReader(after);
+  std::vector<const fields::CValueInfo*> actions;
+  for (const fields::CValueInfo& value : values) {
+    if (value.group == fields::Group::kCommand) continue;
+    if (!Inside(comparison, value.bytes) || !Differs(comparison, value.bytes)) continue;
+    if (value.kind == fields::Kind::kAction) {
+      actions.push_back(&value);
+      continue;
+    }
+    std::string oldText = oldReader.Text(value), newText = newReader.Text(value);
+    if (oldText == newText) continue;
+    diff.values.push_back({value.name, value.label, static_cast<uint32_t>(value.member), std::move(oldText),
+                           std::move(newText)});
+    Explain(comparison, value.bytes);
+  }
+  for (const fields::CValueInfo* action : actions) {
+    if (!Unexplained(comparison, action->bytes)) continue;
+    diff.values.push_back({action->name, action->label, static_cast<uint32_t>(action->member),
+                           FillText(action->bytes, false, comparison),
+                           FillText(action->bytes, true, comparison)});
+    Explain(comparison, action->bytes);
+  }
+  for (const CValueChange& value : diff.values)
+    if (value.member > 0) NoteMember(diff, value.member, beforeMembers, afterMembers);
+  std::sort(diff.members.begin(), diff.members.end(),
+            [](const CMemberChange& a, const CMemberChange& b) { return a.number < b.number; });
+}
+
 // A named value given by its stretch of the area and the text it reads as.
 struct CMapValue {
   const char* name;
@@ -201,6 +313,7 @@ CAreaDiff DiffAreas(const CSaveData& before, const CSaveData& after) {
   diff.newLength = now.length;
   if (old.length == 0 || now.length == 0) return diff;
   CComparison comparison(old, now);
+  DiffCatalogueValues(before, after, comparison, diff);
   DiffMapValues(before, after, comparison, diff);
   DiffFlagAreas(comparison, diff);
   diff.bytes = comparison.Unexplained();
