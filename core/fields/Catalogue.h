@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "character/MemberModel.h"
+
 class CSaveData;
 
 namespace fields {
@@ -52,7 +54,7 @@ enum class Group { kParty, kCommand, kMember, kBag };
 struct COption {
   std::string label;  // as the window lists it: "せんし", "タイプ3", "ひのきのぼう"; for an id with no name, the id
   std::string name;   // an ASCII name a typed value may use ("warrior", "male"), or empty
-  uint32_t number;    // the number a typed value may use: job id, item id, a type's row, an action's index
+  uint32_t number = 0;  // the number a typed value may use: job id, item id, a type's row, an action's index
 };
 
 // Area offsets (for a member value: from the open area, the member base added).
@@ -61,17 +63,34 @@ struct CByteRange {
   uint32_t length;
 };
 
+// Which editor of the character panel a member value belongs to.
+enum class MemberEditor {
+  kName,
+  kJob,
+  kSex,
+  kBlock,         // the "最強" / "通常" check boxes of the unlisted block
+  kStatusLimits,  // the "最弱" / "最強" buttons over every status row
+  kStatusRow,     // index: the row of kStatusRows
+  kSkill,         // index: the record of kSkillRecords
+  kEquipment,     // index: the slot, in the order of CMemberValues::equipment
+  kBody,          // index: kBodyWidthIndex or kBodyHeightIndex
+  kAppearance,    // index: the type, in the order of CMemberValues::appearance
+};
+
 // One member value without the member's number: a row of the member form, in the
-// character panel's order (name, job, sex, status rows, learned skills, equipment, body,
-// appearance, then the two block actions).
+// character panel's order (name, job, sex, the two block and status actions, status rows,
+// learned skills, equipment, body, appearance).
 struct CMemberField {
   std::string key;    // what follows "member.N.": "name", "level.warrior", "skill.17", "equip.weapon"
   std::string label;  // as the panel shows it: "Lv [せんし]", the skill's name, "武器"
-  Kind kind;
+  Kind kind = Kind::kNumber;
   uint32_t minimum = 0;  // kNumber: the limits typed values are clamped to
   uint32_t maximum = 0;
   std::vector<COption> options;  // kChoice, kAction
   std::vector<CByteRange> bytes;  // from the member base
+  MemberEditor editor = MemberEditor::kName;
+  size_t index = 0;     // by editor, see MemberEditor
+  std::string keyword;  // for help, what the part after the dot stands for ("JOB"); empty without one
 };
 const std::vector<CMemberField>& MemberFields();
 // The row of a key ("level.warrior", also "level.せんし", "level.1", "skill-line.剑スキル"),
@@ -82,8 +101,8 @@ const CMemberField* FindMemberField(const std::string& key);
 struct CValueInfo {
   std::string name;   // "money", "time-max", "member.2.level.warrior", "bag.weapon.5"
   std::string label;  // as the window shows it
-  Kind kind;
-  Group group;
+  Kind kind = Kind::kNumber;
+  Group group = Group::kParty;
   uint32_t minimum = 0;  // kNumber
   uint32_t maximum = 0;
   std::string unit;                               // where the window shows one: "G", "回", "Level"
@@ -103,6 +122,7 @@ std::optional<CValueInfo> FindValue(const CSaveData& doc, const std::string& nam
 
 // A value as the window shows it.
 struct CValueReading {
+  bool present = true;      // false for a member the document does not list
   std::string text;         // as ValueText
   uint32_t number = 0;      // kNumber: the number; kChoice: the stored value; kFlag: 0/1; kBagSlot: the id
   size_t row = 0;           // kChoice: the row shown; kBagSlot: the count
@@ -122,6 +142,10 @@ class CValueReader {
   struct CState;
   CState* state_;
 };
+// The listed member of that number, from 1; CFieldError "no member N (the area lists M)"
+// when there is none.
+CListedMember MemberNumbered(const CSaveData& doc, int number);
+
 // The shown text: a number in decimal, a choice's label, "on"/"off", the escaped name,
 // "ID:COUNT" or "none" for a bag slot; empty for a command or an action.
 std::string ValueText(const CSaveData& doc, const CValueInfo& value);
