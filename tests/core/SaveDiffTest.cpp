@@ -4,13 +4,16 @@
 // holds only in part or not at all, and the bytes around the game data.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "SaveFixture.h"
+#include "bulk/Bags.h"
 #include "fields/FlagAreas.h"
 #include "fields/SaveDiff.h"
+#include "party/InputInfo.h"
 
 namespace {
 
@@ -244,6 +247,118 @@ TEST(SaveDiff, AnAreaAFileHoldsInPartOrNotAtAll) {
   EXPECT_EQ(shorter.bytes[0].offset, 100u);
   EXPECT_EQ(shorter.bytes[0].oldBytes.size(), savemap::kAreaLength - 100);
   EXPECT_TRUE(shorter.bytes[0].newBytes.empty());
+}
+
+// A party of two: "ロト" and "Terry" in records 0 and 1, record 2 without a name.
+Bytes PartyFile() {
+  Bytes file = fixture::SaveImage();
+  const char* const names[] = {"ロト", "Terry", ""};
+  for (uint32_t k = 0; k < 3; ++k) {
+    unsigned char* name = file.data() + savemap::MemberBase(k) + savemap::member::kName;
+    std::memset(name, 0, savemap::member::kNameLength);
+    std::memcpy(name, names[k], std::strlen(names[k]));
+  }
+  return file;
+}
+
+void SetName(CSaveData& doc, uint32_t record, const std::string& name) {
+  for (uint32_t i = 0; i < savemap::member::kNameLength; ++i)
+    doc.WriteByte(savemap::MemberBase(record) + savemap::member::kName + i,
+                  i < name.size() ? static_cast<unsigned char>(name[i]) : 0);
+}
+
+struct NamedCase {
+  const char* what;
+  std::function<void(CSaveData&)> edit;
+  std::vector<std::string> names;  // of the changed values, in order
+  std::vector<uint32_t> members;   // the members they belong to
+  std::vector<uint32_t> rawOffsets = {};
+};
+
+TEST(SaveDiff, ValuesOfTheCatalogueByName) {
+  const uint32_t second = savemap::MemberBase(1), first = savemap::MemberBase(0);
+  const NamedCase cases[] = {
+      {"money decided",
+       [](CSaveData& doc) { StoreInputValue(doc, kInputInfoTable[0], "4321"); },
+       {"money"},
+       {}},
+      {"a level of the second member",
+       [&](CSaveData& doc) { doc.WriteByte(second + savemap::member::kJobLevel + 1, 99); },
+       {"member.2.level.warrior"},
+       {2}},
+      {"a weapon slot of the bag",
+       [](CSaveData& doc) {
+         StoreBagSlot(doc, *FindBag("weapon"), 5, {19050, 7});
+       },
+       {"bag.weapon.5"},
+       {}},
+      {"a member renamed", [](CSaveData& doc) { SetName(doc, 0, "ゆうし"); }, {"member.1.name"}, {1}},
+      {"a third member joins the list",
+       [](CSaveData& doc) { SetName(doc, 2, "Joe"); },
+       {"member.3.name"},
+       {3}},
+      {"the unlisted block filled",
+       [&](CSaveData& doc) {
+         for (uint32_t i = 0; i < savemap::member::kUnlistedBlockLength; ++i)
+           doc.WriteByte(first + savemap::member::kUnlistedBlock + i, 0xFF);
+       },
+       {"member.1.unlisted"},
+       {1}},
+      // Bytes behind the end of a name change no name's text: they stay bytes.
+      {"a byte behind the name's end",
+       [&](CSaveData& doc) { doc.WriteByte(second + savemap::member::kName + 8, 0x41); },
+       {},
+       {},
+       {second + savemap::member::kName + 8}},
+      // The fourth record is no listed member: its bytes have no name.
+      {"a level of a record past the list",
+       [](CSaveData& doc) { doc.WriteByte(savemap::MemberBase(3) + savemap::member::kJobLevel, 50); },
+       {},
+       {},
+       {savemap::MemberBase(3) + savemap::member::kJobLevel}},
+  };
+  for (const NamedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSaveData before, after;
+    before.Adopt(PartyFile(), fixture::kOpenSave);
+    after.Adopt(PartyFile(), fixture::kOpenSave);
+    c.edit(after);
+    const CAreaDiff diff = DiffAreas(before, after);
+    std::vector<std::string> names;
+    for (const CValueChange& value : diff.values) names.push_back(value.name);
+    EXPECT_EQ(names, c.names);
+    std::vector<uint32_t> members, raw;
+    for (const CMemberChange& member : diff.members) members.push_back(member.number);
+    EXPECT_EQ(members, c.members);
+    for (const CByteChange& run : diff.bytes) raw.push_back(run.offset);
+    EXPECT_EQ(raw, c.rawOffsets);
+    EXPECT_TRUE(diff.flags.empty());
+  }
+}
+
+TEST(SaveDiff, AMemberIsNamedAsEachFileListsIt) {
+  CSaveData before, after;
+  before.Adopt(PartyFile(), fixture::kOpenSave);
+  after.Adopt(PartyFile(), fixture::kOpenSave);
+  SetName(after, 0, "ゆうし");
+  SetName(after, 1, "");  // the list now ends behind the first member
+  const CAreaDiff diff = DiffAreas(before, after);
+  ASSERT_EQ(diff.members.size(), 2u);
+  EXPECT_EQ(diff.members[0].number, 1u);
+  EXPECT_EQ(diff.members[0].oldName, "ロト");
+  EXPECT_EQ(diff.members[0].newName, "ゆうし");
+  EXPECT_TRUE(diff.members[0].listedBefore && diff.members[0].listedAfter);
+  EXPECT_EQ(diff.members[1].number, 2u);
+  EXPECT_EQ(diff.members[1].oldName, "Terry");
+  EXPECT_TRUE(diff.members[1].listedBefore);
+  EXPECT_FALSE(diff.members[1].listedAfter);
+  ASSERT_EQ(diff.values.size(), 2u);
+  EXPECT_EQ(diff.values[0].oldText, "ロト");
+  EXPECT_EQ(diff.values[0].newText, "ゆうし");
+  EXPECT_EQ(diff.values[1].name, "member.2.name");
+  EXPECT_EQ(diff.values[1].oldText, "Terry");
+  EXPECT_EQ(diff.values[1].newText, "");
+  EXPECT_TRUE(diff.bytes.empty());
 }
 
 }  // namespace
