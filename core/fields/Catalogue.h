@@ -90,6 +90,7 @@ struct CMemberField {
   std::vector<CByteRange> bytes;  // from the member base
   MemberEditor editor = MemberEditor::kName;
   size_t index = 0;     // by editor, see MemberEditor
+  MemberPart part = MemberPart::kName;  // of the panel's editor; for a choice, its table (ChoiceFieldOf)
   std::string keyword;  // for help, what the part after the dot stands for ("JOB"); empty without one
 };
 const std::vector<CMemberField>& MemberFields();

@@ -100,6 +100,7 @@ std::vector<CMemberField> BuildFields() {
 
   CMemberField job = Choice("job", panellabel::kMemberGroup, Kind::kChoice, ChoiceOptions(MemberPart::kJob, true),
                             {Bytes(mfield::kCurrentJob)}, MemberEditor::kJob);
+  job.part = MemberPart::kJob;
   for (COption& option : job.options)
     if (option.number < member::kJobCount) option.name = kJobNames[option.number];
   fields.push_back(job);
@@ -133,6 +134,7 @@ std::vector<CMemberField> BuildFields() {
                                 ChoiceOptions(bag.part, true), {Bytes(ChoiceFieldOf(bag.part)->field)},
                                 MemberEditor::kEquipment, slot++, "SLOT");
     equip.options[0].name = "none";
+    equip.part = bag.part;
     fields.push_back(equip);
   }
 
@@ -142,29 +144,25 @@ std::vector<CMemberField> BuildFields() {
                           kBodyHeightIndex));
 
   const MemberPart* const appearance = kAppearanceParts;
-  for (size_t type = 0; type < kAppearanceTypeCount; ++type)
+  for (size_t type = 0; type < kAppearanceTypeCount; ++type) {
     fields.push_back(Choice(kAppearanceNames[type], panellabel::kAppearance[type], Kind::kChoice,
                             ChoiceOptions(appearance[type], false), {Bytes(ChoiceFieldOf(appearance[type])->field)},
                             MemberEditor::kAppearance, type));
+    fields.back().part = appearance[type];
+  }
+  for (CMemberField& field : fields) {
+    if (field.editor == MemberEditor::kSex) field.part = MemberPart::kSex;
+    if (field.editor == MemberEditor::kBlock) field.part = MemberPart::kStrongestBlock;
+    if (field.editor == MemberEditor::kStatusLimits || field.editor == MemberEditor::kStatusRow)
+      field.part = MemberPart::kStatus;
+    if (field.editor == MemberEditor::kSkill) field.part = MemberPart::kLearnedSkills;
+    if (field.editor == MemberEditor::kBody)
+      field.part = field.index == kBodyWidthIndex ? MemberPart::kBodyWidth : MemberPart::kBodyHeight;
+  }
   return fields;
 }
 
-MemberPart PartOf(const CMemberField& field) {
-  switch (field.editor) {
-    case MemberEditor::kJob:
-      return MemberPart::kJob;
-    case MemberEditor::kEquipment: {
-      size_t slot = 0;
-      for (const CBagRecord& bag : kBags)
-        if (bag.IsEquipment() && slot++ == field.index) return bag.part;
-      return MemberPart::kName;
-    }
-    case MemberEditor::kAppearance:
-      return kAppearanceParts[field.index];
-    default:
-      return MemberPart::kName;
-  }
-}
+MemberPart PartOf(const CMemberField& field) { return field.part; }
 
 // The keys by which a dotted field may also be named: a job by its label or id, a skill
 // line by its label, a skill by its number with leading zeros.
