@@ -152,6 +152,8 @@ void DiffFlagAreas(CComparison& comparison, CAreaDiff& diff) {
   }
 }
 
+std::string Decimal(uint32_t value) { return std::to_string(value); }
+
 bool Inside(const CComparison& comparison, const std::vector<fields::CByteRange>& ranges) {
   for (const fields::CByteRange& range : ranges)
     if (!comparison.Inside(range.offset, range.length)) return false;
@@ -236,8 +238,15 @@ void DiffCatalogueValues(const CSaveData& before, const CSaveData& after, CCompa
       actions.push_back(&value);
       continue;
     }
-    std::string oldText = oldReader.Text(value), newText = newReader.Text(value);
-    if (oldText == newText) continue;
+    const fields::CValueReading oldReading = oldReader.Read(value), newReading = newReader.Read(value);
+    std::string oldText = oldReading.text, newText = newReading.text;
+    if (oldText == newText) {
+      // Two stored values that show alike (an id no catalogue row holds shows as the empty
+      // slot): the stored numbers tell them apart.
+      if (oldReading.number == newReading.number) continue;
+      oldText += " (stored " + Decimal(oldReading.number) + ")";
+      newText += " (stored " + Decimal(newReading.number) + ")";
+    }
     diff.values.push_back({value.name, value.label, static_cast<uint32_t>(value.member), std::move(oldText),
                            std::move(newText)});
     Explain(comparison, value.bytes);
@@ -261,8 +270,6 @@ struct CMapValue {
   savemap::CField field;
   std::string (*text)(const CSaveData& doc);
 };
-
-std::string Decimal(uint32_t value) { return std::to_string(value); }
 
 std::string TimeText(const CSaveData& doc) { return Decimal(doc.ReadField(savemap::field::kTimeCounter)); }
 

@@ -14,10 +14,11 @@
 //   for (const CByteChange& b : diff.bytes) Show(b.offset, b.oldBytes, b.newBytes);
 //   CFramingDiff framing = DiffFraming(before, after);  // the bytes around the game data
 //
-// A named value counts as changed when its text differs; a changed byte counts as explained
-// when a changed value covers it, for a bit area when the flag it holds changed, and for an
-// entry area when it belongs to a changed entry. Bytes of a value whose text stays the same
-// (two readings of one text) and bits outside every flag stay in `bytes`.
+// A named value counts as changed when its text differs, or its stored number where two
+// numbers show alike (then each text ends in " (stored N)"); a changed byte counts as
+// explained when a changed value covers it, for a bit area when the flag it holds changed, and for an
+// entry area when it belongs to a changed entry. Bytes of a value that reads the same (name
+// bytes behind the name's end) and bits outside every flag stay in `bytes`.
 #pragma once
 
 #include <cstdint>
