@@ -55,9 +55,28 @@ struct PairCase {
 
 // The party with the right checksums, and the bits beside the flags that the Max commands
 // clear left clear already, so that every byte a command changes is one that has a name.
+// The listed members hold values within their limits, no learned skill and empty equipment
+// slots, so that
+// storing one as "決定" stores (set, import) writes only what was typed: "決定" clamps every
+// status row and stores every slot.
+void TidyMember(Bytes& file, uint32_t base) {
+  namespace member = savemap::member;
+  for (uint32_t job = 0; job < member::kJobCount; ++job) {
+    file[base + member::kJobLevel + job] = static_cast<unsigned char>(1 + job);
+    for (uint32_t i = 0; i < 4; ++i) file[base + member::kJobExperience + 4 * job + i] = i == 0 ? 100 : 0;
+  }
+  for (uint32_t line = 0; line < member::kSkillLineCount; ++line)
+    file[base + member::kSkillLines + line] = 10;
+  for (uint32_t i = 0; i < member::kLearnedSkillBytes; ++i) file[base + member::kLearnedSkills + i] = 0;
+  for (uint32_t slot : {member::kWeapon, member::kShield, member::kHead, member::kClothes, member::kHand,
+                        member::kPants, member::kShoes, member::kAccessory})
+    file[base + slot] = file[base + slot + 1] = 0xFF;
+}
+
 Bytes Original() {
   Bytes file = PartyImage();
   for (int32_t base : {0, savemap::kSuspendAreaBase}) {
+    for (uint32_t k = 0; k < 3; ++k) TidyMember(file, base + savemap::MemberBase(k));
     file[base + savemap::kTitleTail] &= savemap::kTitleTailBits;
     file[base + savemap::kTitleExtra] &= savemap::kTitleExtraBits;
     file[base + savemap::kCollectionTail] &= savemap::kCollectionTailBits;
@@ -66,8 +85,35 @@ Bytes Original() {
   return WithChecksums(file);
 }
 
+// "bag.weapon.0" ... for every slot of the weapon bag (272).
+Names EveryWeaponSlot() {
+  Names names;
+  for (int slot = 0; slot < 272; ++slot) names.insert("bag.weapon." + std::to_string(slot));
+  return names;
+}
+
+Names With(Names names, const std::string& name) {
+  names.insert(name);
+  return names;
+}
+
 TEST(Diff, NamesWhatEachWritingSubcommandChanged) {
   const PairCase cases[] = {
+      {{"set", "money=9999999"}, false, {"money", "checksum"}, {}},
+      {{"set", "inn=6", "--area", "suspend"}, true, {"inn", "checksum"}, {}},
+      {{"set", "member.2.level.warrior=99", "member.3.skill.17=on"},
+       false,
+       {"member.2.level.warrior", "member.3.skill.17", "checksum"},
+       {}},
+      {{"set", "member.1.name=Bob", "member.1.equip.weapon=19050"},
+       false,
+       {"member.1.name", "member.1.equip.weapon", "checksum"},
+       {}},
+      {{"set", "bag.weapon.5=19050:5", "bag.item.149=none"},
+       false,
+       {"bag.weapon.5", "bag.item.149", "checksum"},
+       {}},
+      {{"run", "weapons-max"}, false, With(EveryWeaponSlot(), "checksum"), {}},
       {{"run", "titles-max"}, false, {"checksum"}, {"titles"}},
       {{"run", "destinations-max", "--area", "suspend"}, true, {"checksum"}, {"destinations"}},
       {{"run", "time-max"}, false, {"time", "checksum"}, {}},
@@ -96,6 +142,32 @@ TEST(Diff, NamesWhatEachWritingSubcommandChanged) {
     EXPECT_EQ(changed.rawOffsets, std::vector<uint32_t>{}) << "a change without a name";
     EXPECT_TRUE(unchanged.same);
   }
+}
+
+TEST(Diff, ImportNamesTheMemberItWroteAndItsNames) {
+  ScratchFolder folder;
+  const std::string a = SaveFile(folder, "a.sav", Original()), b = (folder / "b.sav").string();
+  const std::string exported = (folder / "member.json").string();
+  const Result member = Cli({"export", a, "--member", "1"});
+  ASSERT_EQ(member.status, 0) << member.err;
+  WriteBytes(exported, Bytes(member.out.begin(), member.out.end()));
+
+  // A member stored onto itself as it was read changes nothing.
+  ASSERT_EQ(Cli({"import", a, "--member", "1", exported, "-o", b}).status, 0);
+  EXPECT_EQ(Cli({"diff", a, b}).status, 0);
+
+  ASSERT_EQ(Cli({"import", a, "--member", "3", exported, "-o", b}).status, 0);
+  const Result text = Cli({"diff", a, b, "--area", "save"});
+  EXPECT_EQ(text.status, 1);
+  EXPECT_NE(text.out.find("\n  member 3 (Terry -> ロト)\n    member.3.name: Terry -> ロト\n"),
+            std::string::npos)
+      << text.out;
+  const DiffOutput diff = DiffJson(a, b);
+  EXPECT_TRUE(diff.save.values.count("member.3.name"));
+  for (const std::string& name : diff.save.values)
+    EXPECT_TRUE(name.rfind("member.3.", 0) == 0 || name == "checksum") << name;
+  EXPECT_TRUE(diff.save.rawOffsets.empty());
+  EXPECT_TRUE(diff.suspend.same);
 }
 
 TEST(Diff, FixChangesOnlyTheChecksumOfTheAreasNamed) {
