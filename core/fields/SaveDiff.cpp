@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "character/MemberModel.h"
@@ -253,9 +254,11 @@ void DiffCatalogueValues(const CSaveData& before, const CSaveData& after, CCompa
   }
   for (const fields::CValueInfo* action : actions) {
     if (!Unexplained(comparison, action->bytes)) continue;
+    std::string oldText = FillText(action->bytes, false, comparison);
+    std::string newText = FillText(action->bytes, true, comparison);
+    if (oldText == newText) continue;  // mixed bytes before and after: the runs show them
     diff.values.push_back({action->name, action->label, static_cast<uint32_t>(action->member),
-                           FillText(action->bytes, false, comparison),
-                           FillText(action->bytes, true, comparison)});
+                           std::move(oldText), std::move(newText)});
     Explain(comparison, action->bytes);
   }
   for (const CValueChange& value : diff.values)
@@ -319,6 +322,8 @@ CAreaDiff DiffAreas(const CSaveData& before, const CSaveData& after) {
   diff.oldLength = old.length;
   diff.newLength = now.length;
   if (old.length == 0 || now.length == 0) return diff;
+  // The usual answer for the area a user did not touch, without reading a value.
+  if (old.length == now.length && std::memcmp(old.data, now.data, old.length) == 0) return diff;
   CComparison comparison(old, now);
   DiffCatalogueValues(before, after, comparison, diff);
   DiffMapValues(before, after, comparison, diff);
