@@ -120,12 +120,17 @@ nlohmann::ordered_json AreaJson(const CAreaReport& area) {
     json["members"].push_back(entry);
   }
   json["values"] = nlohmann::ordered_json::array();
-  for (const CValueChange& value : diff.values)
+  for (const CValueChange& value : diff.values) {
+    nlohmann::ordered_json bytes = nlohmann::ordered_json::array();
+    for (const fields::CByteRange& range : value.bytes)
+      bytes.push_back({{"offset", range.offset}, {"length", range.length}});
     json["values"].push_back({{"name", value.name},
                               {"label", value.label},
                               {"member", value.member},
                               {"old", value.oldText},
-                              {"new", value.newText}});
+                              {"new", value.newText},
+                              {"bytes", bytes}});
+  }
   json["flags"] = nlohmann::ordered_json::array();
   for (const CFlagChange& flags : diff.flags)
     json["flags"].push_back(

@@ -249,7 +249,7 @@ void DiffCatalogueValues(const CSaveData& before, const CSaveData& after, CCompa
       newText += " (stored " + Decimal(newReading.number) + ")";
     }
     diff.values.push_back({value.name, value.label, static_cast<uint32_t>(value.member), std::move(oldText),
-                           std::move(newText)});
+                           std::move(newText), value.bytes});
     Explain(comparison, value.bytes);
   }
   for (const fields::CValueInfo* action : actions) {
@@ -258,7 +258,7 @@ void DiffCatalogueValues(const CSaveData& before, const CSaveData& after, CCompa
     std::string newText = FillText(action->bytes, true, comparison);
     if (oldText == newText) continue;  // mixed bytes before and after: the runs show them
     diff.values.push_back({action->name, action->label, static_cast<uint32_t>(action->member),
-                           std::move(oldText), std::move(newText)});
+                           std::move(oldText), std::move(newText), action->bytes});
     Explain(comparison, action->bytes);
   }
   for (const CValueChange& value : diff.values)
@@ -302,7 +302,8 @@ void DiffMapValues(const CSaveData& before, const CSaveData& after, CComparison&
       continue;
     std::string oldText = value.text(before), newText = value.text(after);
     if (oldText == newText) continue;
-    diff.values.push_back({value.name, "", 0, std::move(oldText), std::move(newText)});
+    diff.values.push_back(
+        {value.name, "", 0, std::move(oldText), std::move(newText), {{field.offset, field.width}}});
     comparison.Explain(field.offset, field.width);
   }
 }

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "fields/Catalogue.h"
+
 class CSaveData;
 
 struct CValueChange {
@@ -33,6 +35,7 @@ struct CValueChange {
   uint32_t member;    // the member's number from 1 for a member value, else 0
   std::string oldText;
   std::string newText;
+  std::vector<fields::CByteRange> bytes;  // the area offsets the value covers
 };
 
 // A member some of whose values differ, with its name in each document (raw bytes as read).
