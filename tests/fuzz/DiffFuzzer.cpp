@@ -34,33 +34,18 @@ using namespace fuzz;
 
 namespace {
 
-// Reads the script from its start; past its end every read gives 0.
-struct CReader {
-  const uint8_t* data;
-  size_t size;
-  size_t pos = 0;
-  bool AtEnd() const { return pos >= size; }
-  uint8_t Byte() { return pos < size ? data[pos++] : 0; }
-  uint32_t Little(int bytes) {
-    uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i) value |= uint32_t{Byte()} << (8 * i);
-    return value;
-  }
-};
-
 uint32_t HeaderOf(const Bytes& file) {
   for (uint32_t position : savemap::kHeaderOffsets)
     if (MagicAt(file, position)) return position;
   return 0;
 }
 
-NOT_FED_BACK Bytes SecondFile(CReader& script, const Bytes& first) {
+NOT_FED_BACK Bytes SecondFile(Script& script, const Bytes& first) {
   const uint8_t kind = script.Byte();
   if (kind & 1) {
     const uint8_t mode = script.Byte();
     const uint16_t sizeField = static_cast<uint16_t>(script.Little(2));
-    const size_t rest = script.size - std::min(script.pos, script.size);
-    return MakeFile(mode, sizeField, script.data + std::min(script.pos, script.size), rest);
+    return MakeFile(mode, sizeField, script.Rest(), script.RestSize());
   }
   Bytes file = first;
   switch ((kind >> 1) & 3) {
@@ -225,7 +210,7 @@ size_t ReportBytes(const CDiffReport& report) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const CFuzzInput input = ReadInput(data, size);
-  CReader script{input.script, input.scriptSize};
+  Script script(input.script, input.scriptSize);
   const Bytes second = SecondFile(script, input.file);
   CDiffReport report{"a.sav", "b.sav", {}, {}};
   for (const auto& [area, table] :
