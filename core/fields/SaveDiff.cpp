@@ -70,7 +70,7 @@ class CComparison {
 
   // Every run of bytes with a changed bit that nothing explained, and the bytes that only
   // one of the files holds.
-  std::vector<CByteChange> Unexplained() const {
+  std::vector<CByteChange> UnexplainedRuns() const {
     std::vector<CByteChange> runs;
     bool open = false;
     for (uint32_t i = 0; i < common_; ++i) {
@@ -329,7 +329,7 @@ CAreaDiff DiffAreas(const CSaveData& before, const CSaveData& after) {
   DiffCatalogueValues(before, after, comparison, diff);
   DiffMapValues(before, after, comparison, diff);
   DiffFlagAreas(comparison, diff);
-  diff.bytes = comparison.Unexplained();
+  diff.bytes = comparison.UnexplainedRuns();
   return diff;
 }
 
