@@ -144,6 +144,25 @@ TEST(Diff, NamesWhatEachWritingSubcommandChanged) {
   }
 }
 
+TEST(Diff, FlagsAreShownAsRunsOfTheirNumbers) {
+  Bytes original = Original();
+  // Titles 0-3 set, the rest clear; catalogue flags 0 and 2 set, the rest clear.
+  for (uint32_t offset = savemap::kTitleFirst; offset <= savemap::kTitleTail; ++offset) original[offset] = 0;
+  original[savemap::kTitleFirst] = 0x0F;
+  original[savemap::kTitleExtra] = original[savemap::kTitleExtraLast] = 0;
+  for (uint32_t offset = savemap::kCatalogueFirst; offset <= savemap::kCatalogueLast; ++offset)
+    original[offset] = 0;
+  original[savemap::kCatalogueFirst] = 0x05;
+  original[savemap::kSharedFlagByte] &= savemap::kSharedCollectionBit;
+  ScratchFolder folder;
+  const std::string a = SaveFile(folder, "a.sav", WithChecksums(original)), b = (folder / "b.sav").string();
+  ASSERT_EQ(Cli({"run", a, "titles-max", "catalogue-clear", "-o", b}).status, 0);
+  const Result result = Cli({"diff", a, b, "--area", "save"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("\n  titles: set 4-428\n  catalogue: cleared 0, 2\n"), std::string::npos)
+      << result.out;
+}
+
 TEST(Diff, ImportNamesTheMemberItWroteAndItsNames) {
   ScratchFolder folder;
   const std::string a = SaveFile(folder, "a.sav", Original()), b = (folder / "b.sav").string();
