@@ -41,6 +41,7 @@ struct CArguments {
   std::string file;
   std::vector<std::string> files;
   std::string area = "save";
+  std::string areas = "both";  // where more than one area may be named
   std::string output;
   bool inPlace = false;
   bool json = false;
@@ -49,6 +50,7 @@ struct CArguments {
   std::string to;
   int member = 0;
   std::string memberJson;
+  std::string otherFile;
 
   CWriteOptions Write() const { return {file, output, inPlace}; }
 };
@@ -223,6 +225,14 @@ int RunCli(int argc, char** argv) {
       ->required();
   AddWriteOptions(*convert, args);
 
+  CLI::App* diff = app.add_subcommand(
+      "diff",
+      "every difference between the game data of A and B, by name (exit 0 same, 1 different, 2 error)");
+  diff->add_option("A", args.file, "save file, the old side")->required();
+  diff->add_option("B", args.otherFile, "save file, the new side")->required();
+  diff->add_option("--area", args.areas, "save, suspend or both (the default)");
+  diff->add_flag("--json", args.json, "JSON for scripts");
+
   try {
     app.parse(argc, argv);
     if (info->parsed()) return RunInfo(args.file, ParseArea(args.area), args.json);
@@ -241,6 +251,7 @@ int RunCli(int argc, char** argv) {
     if (convert->parsed()) return RunConvert(args.Write(), ParseForm(args.to));
     if (importer->parsed())
       return RunImport(args.Write(), ParseArea(args.area), args.member, args.memberJson);
+    if (diff->parsed()) return RunDiff(args.file, args.otherFile, ParseAreas(args.areas), args.json);
     return 2;
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error);  // --help

@@ -1,0 +1,178 @@
+#include "DiffReport.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "DisplayText.h"
+
+namespace {
+
+// Runs of bytes longer than this are cut in the text; the JSON carries them whole.
+constexpr size_t kBytesShown = 16;
+
+std::string HexBytes(const std::vector<unsigned char>& bytes, const char* separator, size_t limit) {
+  std::string text;
+  char digits[3];
+  for (size_t i = 0; i < bytes.size() && i < limit; ++i) {
+    std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
+    text += (i == 0 ? "" : separator) + std::string(digits);
+  }
+  if (bytes.size() > limit) text += " ...";
+  return text;
+}
+
+std::string Offset(uint32_t offset) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%u (0x%x)", static_cast<unsigned>(offset), static_cast<unsigned>(offset));
+  return text;
+}
+
+// "0-3, 7, 9-10": the numbers, ascending, with their runs joined.
+std::string Runs(const std::vector<uint32_t>& numbers) {
+  std::string text;
+  for (size_t i = 0; i < numbers.size();) {
+    size_t j = i;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+    text += (text.empty() ? "" : ", ") + std::to_string(numbers[i]);
+    if (j > i) text += "-" + std::to_string(numbers[j]);
+    i = j + 1;
+  }
+  return text;
+}
+
+std::string MemberName(bool listed, const std::string& name) {
+  return listed ? EscapeBytes(name) : std::string("not listed");
+}
+
+std::string MemberHeading(const CMemberChange& member) {
+  std::string text =
+      "member " + std::to_string(member.number) + " (" + MemberName(member.listedBefore, member.oldName);
+  if (member.listedBefore != member.listedAfter || member.oldName != member.newName)
+    text += " -> " + MemberName(member.listedAfter, member.newName);
+  return text + ")";
+}
+
+// The core's texts are shown as they are: a name's text is escaped there already.
+std::string ValueLine(const CValueChange& value) {
+  return value.name + ": " + value.oldText + " -> " + value.newText + "\n";
+}
+
+std::string LengthWords(uint32_t length) { return length == 0 ? "none" : std::to_string(length) + " bytes"; }
+
+std::string AreaText(const CDiffReport& report, const CAreaReport& area) {
+  const CAreaDiff& diff = area.diff;
+  const std::string name = NameOf(area.area).name;
+  if (diff.oldLength == 0 && diff.newLength == 0) return name + ": in neither file\n";
+  if (diff.Same()) return name + ": the same\n";
+  std::string text = name + ":\n";
+  if (diff.oldLength != diff.newLength)
+    text += "  " + report.oldPath + " holds " + LengthWords(diff.oldLength) + " of it, " + report.newPath +
+            " " + LengthWords(diff.newLength) + "\n";
+  for (const CMemberChange& member : diff.members) {
+    text += "  " + MemberHeading(member) + "\n";
+    for (const CValueChange& value : diff.values)
+      if (value.member == member.number) text += "    " + ValueLine(value);
+  }
+  for (const CValueChange& value : diff.values)
+    if (value.member == 0) text += "  " + ValueLine(value);
+  for (const CFlagChange& flags : diff.flags) {
+    std::string lists;
+    const std::pair<const char*, const std::vector<uint32_t>*> kinds[] = {
+        {"set", &flags.set}, {"cleared", &flags.cleared}, {"changed", &flags.changed}};
+    for (const auto& [kind, numbers] : kinds)
+      if (!numbers->empty()) lists += (lists.empty() ? " " : "; ") + std::string(kind) + " " + Runs(*numbers);
+    text += std::string("  ") + flags.area + ":" + lists + "\n";
+  }
+  for (const CByteChange& run : diff.bytes) {
+    const size_t length = std::max(run.oldBytes.size(), run.newBytes.size());
+    text += "  area offset " + Offset(run.offset) + ", " + std::to_string(length) +
+            (length == 1 ? " byte: " : " bytes: ");
+    text += (run.oldBytes.empty() ? "(none)" : HexBytes(run.oldBytes, " ", kBytesShown)) + " -> ";
+    text += (run.newBytes.empty() ? "(none)" : HexBytes(run.newBytes, " ", kBytesShown)) + "\n";
+  }
+  return text;
+}
+
+std::string FramingLine(const char* what, uint32_t oldLength, uint32_t newLength, const CDiffReport& report) {
+  return std::string(what) + " differ: " + report.oldPath + " has " + LengthWords(oldLength) + ", " +
+         report.newPath + " " + LengthWords(newLength) + "\n";
+}
+
+nlohmann::ordered_json FramingJson(bool differ, uint32_t oldLength, uint32_t newLength) {
+  return {{"differ", differ}, {"old_length", oldLength}, {"new_length", newLength}};
+}
+
+nlohmann::ordered_json AreaJson(const CAreaReport& area) {
+  const CAreaDiff& diff = area.diff;
+  nlohmann::ordered_json json;
+  json["area"] = NameOf(area.area).name;
+  json["same"] = diff.Same();
+  json["old_length"] = diff.oldLength;
+  json["new_length"] = diff.newLength;
+  json["members"] = nlohmann::ordered_json::array();
+  for (const CMemberChange& member : diff.members) {
+    nlohmann::ordered_json entry;
+    entry["number"] = member.number;
+    entry["listed_before"] = member.listedBefore;
+    entry["listed_after"] = member.listedAfter;
+    entry["old_name"] = EscapeBytes(member.oldName);
+    entry["new_name"] = EscapeBytes(member.newName);
+    json["members"].push_back(entry);
+  }
+  json["values"] = nlohmann::ordered_json::array();
+  for (const CValueChange& value : diff.values) {
+    nlohmann::ordered_json bytes = nlohmann::ordered_json::array();
+    for (const fields::CByteRange& range : value.bytes)
+      bytes.push_back({{"offset", range.offset}, {"length", range.length}});
+    json["values"].push_back({{"name", value.name},
+                              {"label", value.label},
+                              {"member", value.member},
+                              {"old", value.oldText},
+                              {"new", value.newText},
+                              {"bytes", bytes}});
+  }
+  json["flags"] = nlohmann::ordered_json::array();
+  for (const CFlagChange& flags : diff.flags)
+    json["flags"].push_back(
+        {{"area", flags.area}, {"set", flags.set}, {"cleared", flags.cleared}, {"changed", flags.changed}});
+  json["bytes"] = nlohmann::ordered_json::array();
+  for (const CByteChange& run : diff.bytes)
+    json["bytes"].push_back({{"offset", run.offset},
+                             {"old", HexBytes(run.oldBytes, "", run.oldBytes.size())},
+                             {"new", HexBytes(run.newBytes, "", run.newBytes.size())}});
+  return json;
+}
+
+}  // namespace
+
+bool CDiffReport::Same() const {
+  for (const CAreaReport& area : areas)
+    if (!area.diff.Same()) return false;
+  return true;
+}
+
+std::string DiffText(const CDiffReport& report) {
+  std::string text;
+  const CFramingDiff& framing = report.framing;
+  if (framing.headersDiffer)
+    text += FramingLine("headers", framing.oldHeaderLength, framing.newHeaderLength, report);
+  if (framing.trailersDiffer)
+    text += FramingLine("trailers", framing.oldTrailerLength, framing.newTrailerLength, report);
+  for (const CAreaReport& area : report.areas) text += AreaText(report, area);
+  return text;
+}
+
+std::string DiffJson(const CDiffReport& report) {
+  const CFramingDiff& framing = report.framing;
+  nlohmann::ordered_json json;
+  json["old_file"] = EscapeBytes(report.oldPath);
+  json["new_file"] = EscapeBytes(report.newPath);
+  json["same"] = report.Same();
+  json["header"] = FramingJson(framing.headersDiffer, framing.oldHeaderLength, framing.newHeaderLength);
+  json["trailer"] = FramingJson(framing.trailersDiffer, framing.oldTrailerLength, framing.newTrailerLength);
+  json["areas"] = nlohmann::ordered_json::array();
+  for (const CAreaReport& area : report.areas) json["areas"].push_back(AreaJson(area));
+  // Every text is UTF-8 already; should a table ever hold another byte, the report still
+  // comes out whole.
+  return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
