@@ -52,8 +52,8 @@ bool WriteWholeFile(HANDLE file, const unsigned char* bytes, uint32_t size) {
   return FlushFileBuffers(file) != FALSE;
 }
 
-void ShowLoadFailure() { MessageBoxA(nullptr, "エラー", "読み込み失敗", MB_OK | MB_ICONERROR); }
-void ShowSaveFailure() { MessageBoxA(nullptr, "エラー", "保存失敗", MB_OK | MB_ICONERROR); }
+void ShowLoadFailure(HWND owner) { MessageBoxA(owner, "エラー", "読み込み失敗", MB_OK | MB_ICONERROR); }
+void ShowSaveFailure(HWND owner) { MessageBoxA(owner, "エラー", "保存失敗", MB_OK | MB_ICONERROR); }
 
 }  // namespace
 
@@ -66,11 +66,23 @@ CSaveFile::CSaveFile() {
   dialog_.lpstrDefExt = "SAV";
 }
 
-CSaveFile::LoadResult CSaveFile::Load(SaveArea area) {
+bool CSaveFile::ChooseFile(const char* chosenPath) {
+  dialog_.Flags = OFN_FILEMUSTEXIST;
+  if (chosenPath == nullptr) return GetOpenFileNameA(&dialog_) != FALSE;
+  // A path longer than the path field holds is never composed; it opens as an
+  // unreadable file would.
+  if (std::strlen(chosenPath) >= sizeof path_) {
+    path_[0] = '\0';
+    return true;
+  }
+  std::strcpy(path_, chosenPath);
+  return true;
+}
+
+CSaveFile::LoadResult CSaveFile::Load(SaveArea area, const char* chosenPath) {
   char previousPath[MAX_PATH];
   std::memcpy(previousPath, path_, sizeof path_);
-  dialog_.Flags = OFN_FILEMUSTEXIST;
-  if (!GetOpenFileNameA(&dialog_)) {
+  if (!ChooseFile(chosenPath)) {
     std::memcpy(path_, previousPath, sizeof path_);
     return LoadResult::Cancelled;
   }
@@ -78,17 +90,17 @@ CSaveFile::LoadResult CSaveFile::Load(SaveArea area) {
   std::vector<unsigned char> bytes;
   if (!ReadWholeFile(path_, bytes)) {
     std::memcpy(path_, previousPath, sizeof path_);
-    ShowLoadFailure();
+    ShowLoadFailure(dialog_.hwndOwner);
     return LoadResult::Failed;
   }
   MakeBackup(path_);
   PathRemoveExtensionA(path_);  // the next dialog proposes the name without extension
   if (!Adopt(std::move(bytes), area)) {
     std::memset(path_, 0, sizeof path_);
-    ShowLoadFailure();
+    ShowLoadFailure(dialog_.hwndOwner);
     return LoadResult::NoMagic;
   }
-  MessageBoxA(nullptr, "成功", "読み込み", MB_OK);
+  MessageBoxA(dialog_.hwndOwner, "成功", "読み込み", MB_OK);
   return LoadResult::Loaded;
 }
 
@@ -116,7 +128,7 @@ CSaveFile::SaveResult CSaveFile::Save() {
   // A read-only target is the user's own protection: it is not replaced, on any system.
   const DWORD attributes = GetFileAttributesA(path_);
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-    ShowSaveFailure();
+    ShowSaveFailure(dialog_.hwndOwner);
     return SaveResult::Failed;
   }
   // Write a temporary file beside the target and put it in the target's place only once
@@ -126,14 +138,14 @@ CSaveFile::SaveResult CSaveFile::Save() {
   PathRemoveFileSpecA(folder);
   char temporary[MAX_PATH] = {};
   if (GetTempFileNameA(folder[0] ? folder : ".", "tvr", 0, temporary) == 0) {
-    ShowSaveFailure();
+    ShowSaveFailure(dialog_.hwndOwner);
     return SaveResult::Failed;
   }
   HANDLE file =
       CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     DeleteFileA(temporary);
-    ShowSaveFailure();
+    ShowSaveFailure(dialog_.hwndOwner);
     return SaveResult::Failed;
   }
   StoreChecksum();
@@ -141,7 +153,7 @@ CSaveFile::SaveResult CSaveFile::Save() {
   CloseHandle(file);
   if (!written || !MoveFileExA(temporary, path_, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileA(temporary);
-    ShowSaveFailure();
+    ShowSaveFailure(dialog_.hwndOwner);
     return SaveResult::Failed;
   }
   return SaveResult::Saved;
