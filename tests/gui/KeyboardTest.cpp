@@ -2,6 +2,9 @@
 // order, the arrow keys within a group of buttons, Enter pressing the "決定" of the panel
 // with the focus, and the shortcuts of the file commands, all through the program's own
 // message loop.
+#include <windows.h>
+
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +117,26 @@ TEST_F(Keyboard, EnterInAnEditorOfTheCharacterPanelPressesItsDecide) {
     EXPECT_EQ(MemberName(1), name);
   }
   EXPECT_EQ(MemberName(0), "AAA");
+}
+
+TEST_F(Keyboard, EnterAndEscapeInAStatusCellEndTheCellsEditOnly) {
+  OpenMembers();
+  SelectListItem(id::kMemberList, 1);
+  TypeText(Control(id::kName), "NOT");  // would be stored by a 決定
+  HWND list = Control(id::kStatusList);
+  const int levelRow = 1;  // the first job's level
+  for (UINT key : {VK_RETURN, VK_ESCAPE}) {
+    SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Escape");
+    SetFocus(list);
+    HWND edit = reinterpret_cast<HWND>(SendMessageA(list, LVM_EDITLABELA, levelRow, 0));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(GetFocus(), edit);
+    SetWindowTextA(edit, "42");
+    PressKey(key);
+    EXPECT_EQ(SendMessageA(list, LVM_GETEDITCONTROL, 0, 0), 0) << "the cell's edit ended";
+    EXPECT_EQ(CellText(list, levelRow), "42") << "the list keeps the typed value either way";
+    EXPECT_EQ(MemberName(1), "BBB") << "the panel's 決定 was not pressed";
+  }
 }
 
 TEST_F(Keyboard, EnterInThePartyPanelPressesItsOwnDecideOnly) {
