@@ -140,6 +140,8 @@ std::string AppTest::WriteSave(const std::string& name, const std::vector<unsign
 void AppTest::Menu(unsigned id) const { SendMessageA(app_->Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
 void AppTest::Open(const std::string& path, unsigned area) {
+  // Edits of the file open before are asked about first; the tests go on without them.
+  if (app_->HasUnsavedChanges()) responder.Press(IDNO);
   responder.ChooseFile(path);
   responder.Press(IDOK);  // the "読み込み" box
   Menu(area);

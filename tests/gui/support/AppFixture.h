@@ -42,7 +42,8 @@ class AppTest : public ::testing::Test {
 
   // The menu command as the menu sends it.
   void Menu(unsigned id) const;
-  // Opens a file into an area (5000 save data, 5005 suspend data) through the open dialog.
+  // Opens a file into an area (5000 save data, 5005 suspend data) through the open dialog,
+  // answering "いいえ" when the window first asks about unsaved edits.
   void Open(const std::string& path, unsigned area = 5000);
   // Saves through the save dialog, confirming a replace if Windows asks.
   void SaveAs(const std::string& path);
