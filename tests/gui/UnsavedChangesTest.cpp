@@ -48,6 +48,14 @@ class UnsavedChanges : public AppTest {
     for (const SeenBox& box : responder.Seen()) asked += box.caption == "確認" && box.text == kQuestion;
     return asked;
   }
+  // Closes, answering キャンセル if asked: whether the question came and kept the window.
+  bool ClosingAsks() {
+    window_ = Main();
+    responder.ClearSeen();
+    responder.Press(IDCANCEL);
+    Close();
+    return Questions() == 1 && !Closed();
+  }
   // A box that came up without a scripted answer (an open dialog where none belongs).
   bool AnyUnexpectedBox() const {
     for (const SeenBox& box : responder.Seen())
@@ -150,19 +158,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, EachAnswer, ::testing::ValuesIn(kAnswers),
                          });
 
 // Every way the window changes the document makes closing ask.
-struct Edit {
-  const char* name;
-  std::function<void(UnsavedChanges&)> make;
-};
-
-class EachEdit : public UnsavedChanges, public ::testing::WithParamInterface<Edit> {
+class EditingTest : public UnsavedChanges {
  public:
-  void Member() {
+  void MemberDecide() {
     SelectListItem(id::kMemberList, 0);
     TypeText(Control(id::kName), "NEW");
     Click(id::kMemberDecide);
   }
-  void PartyValue() { DecideMoney("500"); }
+  void PartyValueDecide() { DecideMoney("500"); }
   void AreaCopy() {
     responder.Press(IDOK);
     Menu(5012);
@@ -175,24 +178,24 @@ class EachEdit : public UnsavedChanges, public ::testing::WithParamInterface<Edi
   }
 };
 
+struct Edit {
+  const char* name;
+  void (EditingTest::*make)();
+};
+
+class EachEdit : public EditingTest, public ::testing::WithParamInterface<Edit> {};
+
 TEST_P(EachEdit, MakesClosingAsk) {
-  GetParam().make(*this);
-  window_ = Main();
-  responder.ClearSeen();
-  responder.Press(IDCANCEL);
-  Close();
-  EXPECT_EQ(Questions(), 1);
-  EXPECT_FALSE(Closed());
+  (this->*GetParam().make)();
+  EXPECT_TRUE(ClosingAsks());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, EachEdit,
-    ::testing::Values(Edit{"memberDecide", [](UnsavedChanges& t) { static_cast<EachEdit&>(t).Member(); }},
-                      Edit{"partyValueDecide",
-                           [](UnsavedChanges& t) { static_cast<EachEdit&>(t).PartyValue(); }},
-                      Edit{"areaCopy", [](UnsavedChanges& t) { static_cast<EachEdit&>(t).AreaCopy(); }},
-                      Edit{"ticksOfACancelledSave",
-                           [](UnsavedChanges& t) { static_cast<EachEdit&>(t).TicksOfACancelledSave(); }}),
+    ::testing::Values(Edit{"memberDecide", &EditingTest::MemberDecide},
+                      Edit{"partyValueDecide", &EditingTest::PartyValueDecide},
+                      Edit{"areaCopy", &EditingTest::AreaCopy},
+                      Edit{"ticksOfACancelledSave", &EditingTest::TicksOfACancelledSave}),
     [](const ::testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
 TEST_F(UnsavedChanges, NothingAsksWhenNothingWouldBeLost) {
@@ -248,12 +251,7 @@ TEST_F(UnsavedChanges, AnUnreadableFileKeepsTheEditsAndSoTheQuestion) {
   Menu(5000);
   CloseHandle(holder);
   EXPECT_EQ(Money(), 500u);
-  window_ = Main();
-  responder.ClearSeen();
-  responder.Press(IDCANCEL);
-  Close();
-  EXPECT_EQ(Questions(), 1);
-  EXPECT_FALSE(Closed());
+  EXPECT_TRUE(ClosingAsks());
 }
 
 TEST_F(UnsavedChanges, AFileWithoutGameDataLeavesNothingToLose) {
