@@ -43,17 +43,21 @@ int32_t CAppBase::CreateMainWindow(HINSTANCE instance, HWND parent, const CPlace
 
 int32_t CAppBase::RunMessageLoop() {
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) HandleMessage(message);
+  // The wide calls: an ANSI loop would hand every typed or posted character to the name
+  // box through the keyboard layout's code page, which holds no Japanese under a Western
+  // layout and no character outside the BMP under any. The other windows, all ANSI ones,
+  // still get theirs converted, by DispatchMessageW.
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) HandleMessage(message);
   return 0;
 }
 
 void CAppBase::HandleMessage(MSG& message) {
   // Only the main window's own messages: a dialog or message box runs a loop of its own.
   const bool ours = hwnd_ != nullptr && (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd));
-  if (ours && accelerators_ != nullptr && TranslateAcceleratorA(hwnd_, accelerators_, &message)) return;
-  if (ours && IsDialogMessageA(hwnd_, &message)) return;  // it dispatches what it does not use
+  if (ours && accelerators_ != nullptr && TranslateAcceleratorW(hwnd_, accelerators_, &message)) return;
+  if (ours && IsDialogMessageW(hwnd_, &message)) return;  // it dispatches what it does not use
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
 }
 
 void CAppBase::OnClose() { DestroyWindow(hwnd_); }
