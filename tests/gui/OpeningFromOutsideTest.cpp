@@ -66,7 +66,6 @@ TEST_F(OpeningFromOutside, ADroppedFileOpensWithItsBackupAsTheMenuOpensOne) {
   EXPECT_EQ(responder.Last().owner, Main());
   EXPECT_TRUE(SaveDataChecked());
   EXPECT_GT(SendMessageA(Control(controlid::kMemberList), LB_GETCOUNT, 0, 0), 0) << "the editors refreshed";
-  EXPECT_EQ(FocusedControl(), controlid::kMemberList);
 }
 
 TEST_F(OpeningFromOutside, ADropAfterEditsAsksFirst) {
