@@ -1077,7 +1077,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     perf::PumpPending();
     perf::ReportStart(entry, perf::Now());
     PostMessageA(app.Handle(), WM_CLOSE, 0, 0);
-    CAppBase::RunMessageLoop();
+    app.RunMessageLoop();
     return 0;
   }
 

@@ -47,7 +47,7 @@ TEST_F(MainWindow, MenuTreeHasEveryTextAndIdentifier) {
   HMENU file = GetSubMenu(bar, 0);
   ASSERT_EQ(GetMenuItemCount(file), 2);
   EXPECT_EQ(MenuText(file, 0), "開く(&O)");
-  EXPECT_EQ(MenuText(file, 1), "保存(&S)");
+  EXPECT_EQ(MenuText(file, 1), "保存(&S)\tCtrl+S");
   EXPECT_EQ(GetMenuItemID(file, 1), 5013u);
 
   struct Item {
@@ -60,7 +60,8 @@ TEST_F(MainWindow, MenuTreeHasEveryTextAndIdentifier) {
   HMENU copy = GetSubMenu(bar, 1);
   ASSERT_EQ(GetMenuItemCount(open), 2);
   ASSERT_EQ(GetMenuItemCount(copy), 2);
-  const Item items[] = {{open, 0, "セーブデータ", 5000}, {open, 1, "中断データ", 5005},
+  // The shortcut shows on the Open item it opens, not on the Copy item of the same text.
+  const Item items[] = {{open, 0, "セーブデータ\tCtrl+O", 5000}, {open, 1, "中断データ", 5005},
                         {copy, 0, "セーブデータ", 5007}, {copy, 1, "中断データ", 5012}};
   for (const Item& item : items) {
     EXPECT_EQ(MenuText(item.menu, item.position), item.text);
@@ -95,9 +96,8 @@ TEST_F(MainWindow, MenuIdentifiersReachTheApplicationNotAComponent) {
   EXPECT_EQ(responder.Seen().size(), 1u);
 }
 
-TEST_F(MainWindow, ClosingAsksNothingEvenAfterUnsavedEdits) {
+TEST_F(MainWindow, ClosingWithNothingToLoseExitsAtOnce) {
   Open(WriteSave("a.SAV", SaveImage()));
-  App().Document().WriteByte(100, 1);
   responder.ClearSeen();
   SendMessageA(Main(), WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(App().Handle()));

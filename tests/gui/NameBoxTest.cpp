@@ -81,7 +81,7 @@ class NameBoxTyping : public NameBox {
     SendMessageW(Box(), EM_SETSEL, 0, -1);
     ASSERT_TRUE(PostCharsFromAnotherProcess(Box(), text));
     PostQuitMessage(0);
-    CAppBase::RunMessageLoop();
+    app_->RunMessageLoop();
   }
 };
 

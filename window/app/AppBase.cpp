@@ -1,6 +1,7 @@
 #include "app/AppBase.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 namespace {
 constexpr char kClassName[] = "CAppTvr";
@@ -14,10 +15,12 @@ CAppBase::~CAppBase() {
   if (application == this) application = nullptr;
   if (windowClass_ != 0) UnregisterClassA(kClassName, instance_);
   if (background_ != nullptr) DeleteObject(background_);
+  if (accelerators_ != nullptr) DestroyAcceleratorTable(accelerators_);
 }
 
 int32_t CAppBase::Create(HINSTANCE instance, HWND parent, const CPlacement& placement) {
   if (CreateMainWindow(instance, parent, placement) != 0) return -1;
+  OnStarted();
   return RunMessageLoop();
 }
 
@@ -43,17 +46,44 @@ int32_t CAppBase::RunMessageLoop() {
   // The wide calls: an ANSI loop would hand every typed or posted character to the name
   // box through the keyboard layout's code page, which holds no Japanese under a Western
   // layout and no character outside the BMP under any. The other windows, all ANSI ones,
-  // still get theirs converted, now by DispatchMessageW.
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  // still get theirs converted, by DispatchMessageW.
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) HandleMessage(message);
   return 0;
+}
+
+void CAppBase::HandleMessage(MSG& message) {
+  // Only the main window's own messages: a dialog or message box runs a loop of its own.
+  const bool ours = hwnd_ != nullptr && (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd));
+  if (ours && accelerators_ != nullptr && TranslateAcceleratorW(hwnd_, accelerators_, &message)) return;
+  if (ours && IsDialogMessageW(hwnd_, &message)) return;  // it dispatches what it does not use
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
 }
 
 void CAppBase::OnClose() { DestroyWindow(hwnd_); }
 
 void CAppBase::OnDestroy() { PostQuitMessage(0); }
+
+void CAppBase::RememberFocus() {
+  HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(hwnd_, focus)) lastFocus_ = focus;
+}
+
+void CAppBase::RestoreFocus() const {
+  HWND target = lastFocus_;
+  // A control that is gone or now disabled gives way to the first one Tab reaches.
+  if (target == nullptr || !IsWindow(target) || !IsChild(hwnd_, target) || !IsWindowEnabled(target))
+    target = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+  if (target != nullptr) SetFocus(target);
+}
+
+// WM_NEXTDLGCTL, which the dialog manager sends for the arrow keys among buttons and
+// check boxes: a window to focus, or the next or previous tab stop.
+void CAppBase::MoveFocus(WPARAM wParam, LPARAM lParam) const {
+  HWND target = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                    : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0 ? TRUE : FALSE);
+  if (target != nullptr && IsChild(hwnd_, target)) SetFocus(target);
+}
 
 void CAppBase::Centre() const {
   RECT window;
@@ -92,6 +122,25 @@ LRESULT CAppBase::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       OnClose();
       return 0;
+    case WM_DROPFILES: {
+      HDROP files = reinterpret_cast<HDROP>(wParam);
+      OnDropFiles(files);
+      DragFinish(files);
+      return 0;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) RememberFocus();
+      return DefWindowProcA(hwnd_, message, wParam, lParam);
+    case WM_SETFOCUS:
+      RestoreFocus();
+      return 0;
+    case WM_NEXTDLGCTL:
+      MoveFocus(wParam, lParam);
+      return 0;
+    case DM_GETDEFID: {
+      const int button = DefaultButtonFor(GetFocus());
+      return button != 0 ? MAKELRESULT(button, DC_HASDEFID) : 0;
+    }
     case WM_NOTIFY: {
       NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
       CCompBase* component = components_.FindByWindow(header->hwndFrom);

@@ -1,5 +1,7 @@
 #include "app/AppMenu.h"
 
+#include "app/Shortcuts.h"
+
 namespace {
 
 static_assert(sizeof(MENUITEMINFOA) == 48, "menu item record of i686 Windows");
@@ -45,18 +47,20 @@ CAppMenu::~CAppMenu() {
 }
 
 void CAppMenu::Build(HWND mainWindow) {
+  owner_ = mainWindow;
   InsertPopup(bar_, 0, "ファイル(&F)", file_);
   InsertPopup(bar_, 1, "コピー(&C)", copy_);
   InsertCommand(bar_, 2, "情報(&A)", menuid::kInfo);
   InsertPopup(file_, 0, "開く(&O)", open_);
-  InsertCommand(file_, 1, "保存(&S)", menuid::kSave);
+  InsertCommand(file_, 1, shortcut::ItemText("保存(&S)", menuid::kSave).c_str(), menuid::kSave);
 
   UINT position = 0;
   for (int entry = 1; entry <= CSaveData::kAreaCount; ++entry) {
     if (!doc_->AreaExists(entry)) continue;
     // A lone save area is simply "the save data".
     const char* text = (entry == 1 && !doc_->AreaExists(2)) ? "セーブデータ" : kAreaTexts[entry - 1];
-    InsertCommand(open_, position, text, menuid::kOpenFirst + entry - 1);
+    const unsigned open = menuid::kOpenFirst + entry - 1;
+    InsertCommand(open_, position, shortcut::ItemText(text, open).c_str(), open);
     InsertCommand(copy_, position, text, menuid::kCopyFirst + entry - 1);
     ++position;
   }
@@ -71,19 +75,20 @@ void CAppMenu::SetOpenCheck(unsigned commandId, bool checked) const {
   SetMenuItemInfoA(open_, commandId, FALSE, &item);
 }
 
-void CAppMenu::OpenArea(unsigned commandId) {
+CSaveFile::LoadResult CAppMenu::OpenArea(unsigned commandId, const char* path) {
   const std::optional<SaveArea> area = menuid::AreaOfCommand(commandId);
-  if (!area) return;
-  const CSaveFile::LoadResult result = doc_->Load(*area);
+  if (!area) return CSaveFile::LoadResult::Cancelled;
+  const CSaveFile::LoadResult result = doc_->Load(*area, path);
   // A cancelled or unreadable open leaves the earlier file and its area open, and so its
   // check mark; otherwise the mark moves to the area now open, or goes with the file.
-  if (result != CSaveFile::LoadResult::Loaded && result != CSaveFile::LoadResult::NoMagic) return;
+  if (result != CSaveFile::LoadResult::Loaded && result != CSaveFile::LoadResult::NoMagic) return result;
   for (unsigned id = menuid::kOpenFirst; id <= menuid::kOpenLast; ++id) SetOpenCheck(id, false);
   if (doc_->IsLoaded()) SetOpenCheck(commandId, true);
+  return result;
 }
 
 void CAppMenu::ConfirmCopy(unsigned commandId) {
-  const int answer = MessageBoxA(nullptr, "以前のデータが削除されてしまいます\n宜しいですか", "確認",
+  const int answer = MessageBoxA(owner_, "以前のデータが削除されてしまいます\n宜しいですか", "確認",
                                  MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2);
   const std::optional<SaveArea> area = menuid::AreaOfCommand(commandId);
   if (answer == IDOK && area) doc_->CopyArea(*area);

@@ -16,8 +16,9 @@ class CAppMenu {
 
   // Fills the menus once and attaches the menu bar to the main window.
   void Build(HWND mainWindow);
-  // Opens the area of an Open item; the check mark follows the area that is open.
-  void OpenArea(unsigned commandId);
+  // Opens the area of an Open item, from the open dialog or from the given path; the
+  // check mark follows the area that is open. Cancelled for a command that names no area.
+  CSaveFile::LoadResult OpenArea(unsigned commandId, const char* path = nullptr);
   // Asks first, then copies the open area onto the area of a Copy item.
   void ConfirmCopy(unsigned commandId);
 
@@ -26,6 +27,8 @@ class CAppMenu {
 
  private:
   void SetOpenCheck(unsigned commandId, bool checked) const;
+
+  HWND owner_ = nullptr;  // of the copy question
 
   HMENU bar_;
   HMENU file_;

@@ -1,9 +1,12 @@
 // This program's application: the one save document, the menus, the control font and
-// every child control of the main window.
+// every child control of the main window. The document is opened from the menu, its
+// shortcut, a file dropped on the window or the file on the command line, all in one way;
+// before an open or a close would lose edits, the user is asked whether to save them.
 #pragma once
 
 #include "app/AppBase.h"
 #include "app/AppMenu.h"
+#include "app/UnsavedChanges.h"
 #include "savedata/SaveFile.h"
 
 class CAppTvr : public CAppBase {
@@ -13,7 +16,16 @@ class CAppTvr : public CAppBase {
 
   LRESULT OnCreate(CREATESTRUCTA* creation) override;
   void OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnClose() override;
+  void OnDropFiles(HDROP files) override;
+  // Opens the file that the command line names, if it names one.
+  void OnStarted() override;
+  int DefaultButtonFor(HWND focus) const override;
   void ShowInfo() const;
+
+  // The command line as WinMain gets it, without the program's name.
+  void SetCommandLine(const char* commandLine) { commandLine_ = commandLine != nullptr ? commandLine : ""; }
+  bool HasUnsavedChanges() const { return unsaved_.Any(doc_); }
 
   CSaveFile& Document() { return doc_; }
   const CSaveFile& Document() const { return doc_; }
@@ -24,6 +36,14 @@ class CAppTvr : public CAppBase {
   int MisnamedControls() const { return misnamedControls_; }
 
  private:
+  // An Open command: the area of the command, from the open dialog or from the path.
+  void OpenFile(unsigned openCommand, const char* path);
+  // The Save command: the settings list's ticked commands, then the save dialog and the
+  // file. Returns whether the file was written.
+  bool SaveDocument();
+  // Asks, when there are edits to lose, whether to save them first. Returns whether the
+  // document may go: nothing to lose, saved, or the user chose not to save.
+  bool MayLetDocumentGo();
   void CreateControlFont();
   void CreateControls();
   // Lets every list view lay itself out with the control font before the window is shown.
@@ -38,4 +58,6 @@ class CAppTvr : public CAppBase {
   CAppMenu menu_;
   HFONT font_ = nullptr;
   int misnamedControls_ = 0;
+  CUnsavedChanges unsaved_;
+  std::string commandLine_;
 };

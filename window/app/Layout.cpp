@@ -2,6 +2,7 @@
 // Placements are client coordinates: x, y, width, height.
 #include "app/AppTvr.h"
 #include "app/ControlIds.h"
+#include "app/KeyboardOrder.h"
 #include "bulk/LvStatus.h"
 #include "character/AppearanceEditors.h"
 #include "character/EquipmentSelectors.h"
@@ -25,6 +26,7 @@ Component* CAppTvr::Place(int name, Component* component, const CPlacement& plac
   const uint32_t given = TakeControlId();
   if (given != static_cast<uint32_t>(name)) ++misnamedControls_;
   component->SetControlId(given);
+  component->AddStyle(keyboard::StyleOf(name));
   component->Create(Instance(), Handle(), placement);
   return component;
 }

@@ -44,9 +44,15 @@ class CCompBase : public CWndBase {
 
   uint32_t ControlId() const { return controlId_; }
   void SetControlId(uint32_t id) { controlId_ = id; }
+  // Style bits that depend on where the layout puts the control rather than on its class:
+  // whether Tab stops at it and whether it starts a group of the arrow keys.
+  void AddStyle(DWORD style) { addedStyle_ |= style; }
+  // What the control window is created with: its class's style and the layout's bits.
+  DWORD CreationStyle() const { return Style() | addedStyle_; }
   const char* Text() const { return text_ ? text_->c_str() : nullptr; }
 
  private:
   std::optional<std::string> text_;
   uint32_t controlId_ = 0;
+  DWORD addedStyle_ = 0;
 };

@@ -5,7 +5,7 @@ int32_t CUnicodeEditBox::Create(HINSTANCE instance, HWND parent, const CPlacemen
   const char* caption = Text();
   const std::wstring wideCaption = WideText(caption != nullptr ? caption : "");
   hwnd_ = CreateWindowExW(ExStyle(), WideText(ClassName()).c_str(),
-                          caption != nullptr ? wideCaption.c_str() : nullptr, Style(), placement.x,
+                          caption != nullptr ? wideCaption.c_str() : nullptr, CreationStyle(), placement.x,
                           placement.y, placement.width, placement.height, parent,
                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(ControlId())), instance, nullptr);
   OnCreated();

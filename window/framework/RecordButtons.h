@@ -7,6 +7,10 @@
 class CBtnChar : public CButton {
  public:
   CBtnChar(const char* text, CLbMgrBase* list) : CButton(text), list_(list) {}
+  // Whether the button serves the control: its list or one of the list's editors.
+  bool ActsOn(const CCompBase& control) const {
+    return &control == list_ || list_->FindByWindow(control.Handle()) != nullptr;
+  }
 
  protected:
   CLbMgrBase& List() const { return *list_; }

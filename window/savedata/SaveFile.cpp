@@ -16,8 +16,8 @@ constexpr DWORD kDialogRecordSize = offsetof(OPENFILENAMEA, lpTemplateName) + si
 static_assert(kDialogRecordSize == 76, "open-file-name record of i686 Windows");
 constexpr char kFilters[] = "SAV\0*.SAV\0DAT\0*.DAT\0DUC\0*.DUC\0ALL\0*.*\0";
 
-void ShowLoadFailure() { MessageBoxA(nullptr, "エラー", "読み込み失敗", MB_OK | MB_ICONERROR); }
-void ShowSaveFailure() { MessageBoxA(nullptr, "エラー", "保存失敗", MB_OK | MB_ICONERROR); }
+void ShowLoadFailure(HWND owner) { MessageBoxA(owner, "エラー", "読み込み失敗", MB_OK | MB_ICONERROR); }
+void ShowSaveFailure(HWND owner) { MessageBoxA(owner, "エラー", "保存失敗", MB_OK | MB_ICONERROR); }
 
 }  // namespace
 
@@ -30,11 +30,23 @@ CSaveFile::CSaveFile() {
   dialog_.lpstrDefExt = "SAV";
 }
 
-CSaveFile::LoadResult CSaveFile::Load(SaveArea area) {
+bool CSaveFile::ChooseFile(const char* chosenPath) {
+  dialog_.Flags = OFN_FILEMUSTEXIST;
+  if (chosenPath == nullptr) return GetOpenFileNameA(&dialog_) != FALSE;
+  // A path longer than the path field holds is never composed; it opens as an
+  // unreadable file would.
+  if (std::strlen(chosenPath) >= sizeof path_) {
+    path_[0] = '\0';
+    return true;
+  }
+  std::strcpy(path_, chosenPath);
+  return true;
+}
+
+CSaveFile::LoadResult CSaveFile::Load(SaveArea area, const char* chosenPath) {
   char previousPath[MAX_PATH];
   std::memcpy(previousPath, path_, sizeof path_);
-  dialog_.Flags = OFN_FILEMUSTEXIST;
-  if (!GetOpenFileNameA(&dialog_)) {
+  if (!ChooseFile(chosenPath)) {
     std::memcpy(path_, previousPath, sizeof path_);
     return LoadResult::Cancelled;
   }
@@ -43,17 +55,17 @@ CSaveFile::LoadResult CSaveFile::Load(SaveArea area) {
   files::CReadResult read = files::ReadSaveFile(path_);
   if (!read.Ok()) {
     std::memcpy(path_, previousPath, sizeof path_);
-    ShowLoadFailure();
+    ShowLoadFailure(dialog_.hwndOwner);
     return LoadResult::Failed;
   }
   MakeBackup(path_);
   PathRemoveExtensionA(path_);  // the next dialog proposes the name without extension
   if (!Adopt(std::move(read.bytes), area)) {
     std::memset(path_, 0, sizeof path_);
-    ShowLoadFailure();
+    ShowLoadFailure(dialog_.hwndOwner);
     return LoadResult::NoMagic;
   }
-  MessageBoxA(nullptr, "成功", "読み込み", MB_OK);
+  MessageBoxA(dialog_.hwndOwner, "成功", "読み込み", MB_OK);
   return LoadResult::Loaded;
 }
 
@@ -85,7 +97,7 @@ CSaveFile::SaveResult CSaveFile::Save() {
     return FileBytes();
   });
   if (!written.Ok()) {
-    ShowSaveFailure();
+    ShowSaveFailure(dialog_.hwndOwner);
     return SaveResult::Failed;
   }
   return SaveResult::Saved;

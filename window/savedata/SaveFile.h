@@ -15,10 +15,14 @@ class CSaveFile : public CSaveData {
 
   CSaveFile();
 
-  // Shows the open dialog and opens the given area of the chosen file. A file that cannot
-  // be read leaves the earlier document exactly as it was; a file without game data
-  // leaves nothing loaded. Tells the user in a message box.
-  LoadResult Load(SaveArea area);
+  // The window that owns the file dialogs and message boxes, disabled while one is up.
+  void SetOwner(HWND owner) { dialog_.hwndOwner = owner; }
+
+  // Opens the given area of a file: the one chosen in the open dialog, or without the
+  // dialog the one at `chosenPath` (a file dropped on the window or named on the command
+  // line). A file that cannot be read leaves the earlier document exactly as it was; a
+  // file without game data leaves nothing loaded. Tells the user in a message box.
+  LoadResult Load(SaveArea area, const char* chosenPath = nullptr);
   // Shows the save dialog, stores the open area's checksum and writes the whole file.
   SaveResult Save();
   // Leaves a copy of the opened file in the backup folder beside the program; an existing
@@ -29,6 +33,9 @@ class CSaveFile : public CSaveData {
   const char* Path() const { return path_; }
 
  private:
+  // Takes the file to open: from the open dialog, or the given path when it fits.
+  bool ChooseFile(const char* chosenPath);
+
   char path_[MAX_PATH] = {};
   OPENFILENAMEA dialog_;  // shared by the open and the save dialog
 };

@@ -30,7 +30,9 @@ void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& b
   ASSERT_EQ(written, bytes.size());
 }
 
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::string ProgramFolder() {
   char path[MAX_PATH] = {};
@@ -86,12 +88,15 @@ void AppTest::SetUp() {
   CreateDirectoryA(unique, nullptr);
   folder_ = unique;
   app_ = new CAppTvr;
-  ASSERT_EQ(app_->CreateMainWindow(GetModuleHandleA(nullptr), nullptr, {CW_USEDEFAULT, CW_USEDEFAULT, 745, 557}), 0);
+  ASSERT_EQ(
+      app_->CreateMainWindow(GetModuleHandleA(nullptr), nullptr, {CW_USEDEFAULT, CW_USEDEFAULT, 745, 557}),
+      0);
   PumpMessages();
 }
 
 void AppTest::TearDown() {
-  if (app_ != nullptr && app_->Handle() != nullptr) SendMessageA(app_->Handle(), WM_CLOSE, 0, 0);
+  // Gone as a close goes, without the question before unsaved edits are lost.
+  if (app_ != nullptr && app_->Handle() != nullptr) DestroyWindow(app_->Handle());
   PumpMessages();
   delete app_;
   app_ = nullptr;
@@ -137,6 +142,8 @@ std::string AppTest::WriteSave(const std::string& name, const std::vector<unsign
 void AppTest::Menu(unsigned id) const { SendMessageA(app_->Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
 void AppTest::Open(const std::string& path, unsigned area) {
+  // Edits of the file open before are asked about first; the tests go on without them.
+  if (app_->HasUnsavedChanges()) responder.Press(IDNO);
   responder.ChooseFile(path);
   responder.Press(IDOK);  // the "読み込み" box
   Menu(area);
@@ -146,6 +153,38 @@ void AppTest::SaveAs(const std::string& path) {
   responder.ChooseFile(path);
   if (FileExists(path)) responder.Press(IDYES);  // Windows asks before replacing
   Menu(5013);
+}
+
+void AppTest::PressKey(UINT key, unsigned modifiers) {
+  // The dialog manager and the accelerators read Shift and Ctrl from the thread's key
+  // state, which a keyboard sets before its key messages arrive.
+  BYTE before[256] = {};
+  GetKeyboardState(before);
+  BYTE held[256];
+  std::memcpy(held, before, sizeof held);
+  if (modifiers & kShift) held[VK_SHIFT] = held[VK_LSHIFT] = 0x80;
+  if (modifiers & kCtrl) held[VK_CONTROL] = held[VK_LCONTROL] = 0x80;
+  SetKeyboardState(held);
+  HWND target = GetFocus();
+  if (target == nullptr) target = Main();
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageA(target, WM_KEYDOWN, key, scan | 1);
+  PostMessageA(target, WM_KEYUP, key, scan | 1 | static_cast<LPARAM>(0xC0000000u));
+  RunLoop();
+  SetKeyboardState(before);
+}
+
+void AppTest::RunLoop() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) continue;
+    app_->HandleMessage(message);
+  }
+}
+
+int AppTest::FocusedControl() const {
+  HWND focus = GetFocus();
+  return focus != nullptr && GetParent(focus) == Main() ? GetDlgCtrlID(focus) : 0;
 }
 
 void AppTest::SelectListItem(int id, int index) const {

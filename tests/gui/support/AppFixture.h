@@ -2,8 +2,9 @@
 // save files for it to open. Modal windows are answered through `responder`.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ class AppTest : public ::testing::Test {
 
   // The menu command as the menu sends it.
   void Menu(unsigned id) const;
-  // Opens a file into an area (5000 save data, 5005 suspend data) through the open dialog.
+  // Opens a file into an area (5000 save data, 5005 suspend data) through the open dialog,
+  // answering "いいえ" when the window first asks about unsaved edits.
   void Open(const std::string& path, unsigned area = 5000);
   // Saves through the save dialog, confirming a replace if Windows asks.
   void SaveAs(const std::string& path);
@@ -52,6 +54,15 @@ class AppTest : public ::testing::Test {
   void Click(int id) const { SendMessageA(Control(id), BM_CLICK, 0, 0); }
   // A user's selection in a list box: the selection, then the notification it sends.
   void SelectListItem(int id, int index) const;
+
+  // Keys as the keyboard gives them: to the window with the focus, with Shift or Ctrl
+  // held, and handled by the program's own message loop with what else is waiting.
+  enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2 };
+  void PressKey(UINT key, unsigned modifiers = kNoModifier);
+  // Handles the messages waiting as the program's message loop does.
+  void RunLoop();
+  // The identifier of the control with the focus; 0 when no control of the window has it.
+  int FocusedControl() const;
 
   CAppTvr& App() { return *app_; }
   const CAppTvr& App() const { return *app_; }

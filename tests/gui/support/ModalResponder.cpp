@@ -166,6 +166,8 @@ void ModalResponder::Respond(HWND window) {
   box.buttons = ButtonsOf(window);
   box.defaultButton = DefaultButtonOf(window);
   box.icon = IconOf(window);
+  box.owner = GetWindow(window, GW_OWNER);
+  box.ownerEnabled = box.owner != nullptr && IsWindowEnabled(box.owner);
 
   // With no answer scripted, back out as a person would who did not expect the box.
   Answer answer{Answer::Button, std::string(), IDCANCEL};

@@ -19,6 +19,8 @@ struct SeenBox {
   BoxIcon icon = BoxIcon::None;
   bool isFileDialog = false;
   bool answeredByScript = false;
+  HWND owner = nullptr;          // the window it belongs to, if any
+  bool ownerEnabled = false;     // whether that window still took input while it was up
 };
 
 class ModalResponder {
