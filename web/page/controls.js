@@ -1,0 +1,57 @@
+// Builds labelled form controls from the core's descriptions of its values: the page keeps no
+// names, labels, limits or orders of its own.
+
+let nextId = 0;
+
+function labelFor(control, text) {
+  const label = document.createElement('label');
+  label.htmlFor = control.id;
+  label.textContent = text;
+  return label;
+}
+
+function inputFor(field) {
+  if (field.kind === 'choice') {
+    const select = document.createElement('select');
+    select.append(...field.options.map((text, row) => new Option(text, String(row))));
+    return select;
+  }
+  const input = document.createElement('input');
+  if (field.kind === 'flag') {
+    input.type = 'checkbox';
+  } else {
+    input.type = 'text';
+    if (field.kind === 'number') input.inputMode = 'numeric';
+  }
+  return input;
+}
+
+// One labelled control for a described value; returns the row and the control.
+export function makeField(field, idPrefix) {
+  const control = inputFor(field);
+  control.name = field.name;
+  control.id = `${idPrefix}-${nextId++}`;
+  const row = document.createElement('div');
+  row.className = `field field-${field.kind}`;
+  const label = labelFor(control, field.label);
+  if (field.kind === 'flag') row.append(control, label);
+  else row.append(label, control);
+  if (field.unit) {
+    const unit = document.createElement('span');
+    unit.className = 'unit';
+    unit.textContent = field.unit;
+    row.append(unit);
+  }
+  return { row, control };
+}
+
+// The text form of a control's value, as the core reads it.
+export function valueOf(control) {
+  if (control.type === 'checkbox') return control.checked ? '1' : '0';
+  return control.value;
+}
+
+export function show(control, text) {
+  if (control.type === 'checkbox') control.checked = text !== '0';
+  else control.value = text;
+}
