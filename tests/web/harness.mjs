@@ -124,6 +124,7 @@ export async function writeTemp(dir, name, bytes) {
 // Sets a file on the page's file input (after choosing the area) and waits for the verdict.
 export async function openFile(page, file, area = 'save') {
   await page.selectOption('select[name=area]', area);
+  await page.evaluate(() => { document.querySelector('#status').textContent = ''; });
   await page.setInputFiles('input[type=file][name=file]', file);
   await page.waitForFunction(() => document.querySelector('#status').textContent !== '');
 }

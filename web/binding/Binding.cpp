@@ -18,7 +18,7 @@ using emscripten::val;
 
 namespace {
 
-CEditSession& Session() { return PageSession(); }
+CEditHistory& Session() { return PageSession(); }
 
 struct CAreaName {
   const char* name;
@@ -75,7 +75,7 @@ bool Open(const val& bytes, const std::string& area) {
 }
 
 val Info() {
-  const CEditSession& session = Session();
+  const CEditHistory& session = Session();
   const CSaveData& doc = session.Document();
   val info = val::object();
   info.set("loaded", doc.IsLoaded());
@@ -105,7 +105,7 @@ CSaveData SavedForm(const CSaveData& doc, const std::vector<std::string>& ticked
 }
 
 val Save(const val& tickedNames) {
-  CEditSession& session = Session();
+  CEditHistory& session = Session();
   if (!session.IsOpen()) return BytesOf(session.Document());
   const std::vector<std::string> ticked = StringsOf(tickedNames);
   session.Edit([&](CSaveData& doc) { doc = SavedForm(doc, ticked); });
@@ -183,7 +183,7 @@ CSaveData OpenedOn(const CSaveData& doc, SaveArea area) {
 // Before saving: what the file as opened and the file that saving would write differ in, the
 // open area first, then the other area (an area copy writes there), then the frame.
 val ChangesBeforeSaving(const val& tickedNames) {
-  const CEditSession& session = Session();
+  const CEditHistory& session = Session();
   val result = val::object();
   val areas = val::array();
   if (!session.IsOpen()) {
@@ -208,8 +208,8 @@ val CurrentBytes() { return BytesOf(Session().Document()); }
 
 }  // namespace
 
-CEditSession& PageSession() {
-  static CEditSession session;
+CEditHistory& PageSession() {
+  static CEditHistory session;
   return session;
 }
 

@@ -1,6 +1,6 @@
 // The page's one edit session, shared by the binding's parts.
 #pragma once
 
-#include "EditSession.h"
+#include "EditHistory.h"
 
-CEditSession& PageSession();
+CEditHistory& PageSession();

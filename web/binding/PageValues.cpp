@@ -215,7 +215,7 @@ bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, 
   const std::vector<CListedMember> members = Members();
   if (index < 0 || static_cast<size_t>(index) >= members.size()) return false;
   if (shown < 0 || static_cast<size_t>(shown) >= members.size()) shown = index;
-  CEditSession& session = PageSession();
+  CEditHistory& session = PageSession();
   CMemberValues values = ReadMember(session.Document(), members[shown].entry);
   const val names = val::global("Object").call<val>("keys", edits);
   const unsigned count = names["length"].as<unsigned>();

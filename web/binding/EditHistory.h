@@ -10,7 +10,7 @@
 
 #include "savedata/SaveData.h"
 
-class CEditSession {
+class CEditHistory {
  public:
   // Replaces everything with a new file opened on the given area. A file without game data
   // leaves the session as it was (the page keeps what was open) and returns false.

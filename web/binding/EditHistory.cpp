@@ -1,9 +1,9 @@
-#include "EditSession.h"
+#include "EditHistory.h"
 
 #include <algorithm>
 #include <utility>
 
-bool CEditSession::Open(std::vector<unsigned char> fileBytes, SaveArea area) {
+bool CEditHistory::Open(std::vector<unsigned char> fileBytes, SaveArea area) {
   CSaveData candidate;
   if (!candidate.Adopt(std::move(fileBytes), area)) return false;
   opened_ = candidate;
@@ -15,12 +15,12 @@ bool CEditSession::Open(std::vector<unsigned char> fileBytes, SaveArea area) {
   return true;
 }
 
-bool CEditSession::SameBytes(const CSaveData& a, const CSaveData& b) {
+bool CEditHistory::SameBytes(const CSaveData& a, const CSaveData& b) {
   if (a.FileSize() != b.FileSize() || a.IsLoaded() != b.IsLoaded()) return false;
   return !a.IsLoaded() || std::equal(a.Bytes(), a.Bytes() + a.FileSize(), b.Bytes());
 }
 
-bool CEditSession::Edit(const std::function<void(CSaveData&)>& change) {
+bool CEditHistory::Edit(const std::function<void(CSaveData&)>& change) {
   if (!IsOpen()) return false;
   CSaveData next = document_;
   change(next);
@@ -31,7 +31,7 @@ bool CEditSession::Edit(const std::function<void(CSaveData&)>& change) {
   return true;
 }
 
-bool CEditSession::Undo() {
+bool CEditHistory::Undo() {
   if (undo_.empty()) return false;
   redo_.push_back(std::move(document_));
   document_ = std::move(undo_.back());
@@ -39,7 +39,7 @@ bool CEditSession::Undo() {
   return true;
 }
 
-bool CEditSession::Redo() {
+bool CEditHistory::Redo() {
   if (redo_.empty()) return false;
   undo_.push_back(std::move(document_));
   document_ = std::move(redo_.back());
