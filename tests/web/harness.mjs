@@ -19,7 +19,8 @@ const types = {
 
 // A static server of the page's folder on a free port of 127.0.0.1; `requests` lists every
 // path asked for, `offline` makes it refuse everything.
-export async function startServer(root = siteDir) {
+export async function startServer(folder = siteDir) {
+  const root = path.resolve(folder);
   const state = { requests: [], offline: false };
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
