@@ -1,16 +1,17 @@
 #include "CliApp.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "CliError.h"
-#include "MemberFields.h"
-#include "MemberNames.h"
-#include "PartyFields.h"
 #include "Subcommands.h"
+#include "bulk/Bags.h"
+#include "fields/Catalogue.h"
+#include "fields/ValueNames.h"
 
 namespace {
 
@@ -59,21 +60,62 @@ void AddWriteOptions(CLI::App& command, CArguments& args) {
 
 const char kAreaHelp[] = "save (the default) or suspend: the area the open menu opens";
 
-std::string Joined(const char* const* names, size_t count) {
-  std::string text;
-  for (size_t i = 0; i < count; ++i) text += (i == 0 ? "" : " ") + std::string(names[i]);
-  return text;
+// What a member field takes, for --help.
+std::string ValueForm(const fields::CMemberField& field) {
+  switch (field.kind) {
+    case fields::Kind::kNumber:
+      return std::to_string(field.minimum) + "-" + std::to_string(field.maximum);
+    case fields::Kind::kFlag:
+      return "on|off";
+    case fields::Kind::kName:
+      return "TEXT (at most " + std::to_string(field.bytes[0].length) + " bytes; \\xNN for a byte, \\\\ for \\)";
+    default:
+      break;
+  }
+  std::string named, form;
+  bool allNamed = true;
+  for (const fields::COption& option : field.options) {
+    if (option.name.empty()) allNamed = false;
+    else named += (named.empty() ? "" : "|") + option.name;
+  }
+  if (allNamed) return named;
+  form = field.kind == fields::Kind::kChoice ? "NAME|NUMBER (a row's name as listed, or its number)" : named;
+  return named.empty() ? form : form + " or " + named;
 }
 
 std::string SetFieldHelp() {
   std::string help = "Fields:\n ";
-  for (const CPartyFieldName& field : kPartyFieldNames) help += std::string(" ") + field.name;
-  help += "  (party values)\n" + MemberFieldHelp();
-  help += "JOB: " + Joined(kJobNames, std::size(kJobNames)) + " (or the job's name or id)\n";
-  help += "LINE: " + Joined(kSkillLineNames, std::size(kSkillLineNames)) + " (or the line's label)\n";
-  const char* slots[kEquipmentSlotCount];
-  for (size_t i = 0; i < kEquipmentSlotCount; ++i) slots[i] = kSlotNames[i].name;
-  help += "SLOT: " + Joined(slots, kEquipmentSlotCount) + "\n";
+  for (const char* name : kPartyValueNames) help += std::string(" ") + name;
+  help += "  (party values)\n";
+  // One line per field, a keyed field (level.JOB) once, then what each key may be.
+  std::vector<std::pair<std::string, std::vector<std::string>>> keys;  // keyword, its keys
+  for (const fields::CMemberField& field : fields::MemberFields()) {
+    const size_t dot = field.key.find('.');
+    if (field.keyword.empty() || dot == std::string::npos) {
+      help += "  member.N." + field.key + "=" + ValueForm(field) + "\n";
+      continue;
+    }
+    const std::string line =
+        "  member.N." + field.key.substr(0, dot + 1) + field.keyword + "=" + ValueForm(field) + "\n";
+    if (help.find(line) == std::string::npos) help += line;
+    auto found = std::find_if(keys.begin(), keys.end(), [&](const auto& key) { return key.first == field.keyword; });
+    if (found == keys.end()) found = keys.insert(keys.end(), {field.keyword, {}});
+    const std::string key = field.key.substr(dot + 1);
+    if (std::find(found->second.begin(), found->second.end(), key) == found->second.end())
+      found->second.push_back(key);
+  }
+  for (const auto& [keyword, names] : keys) {
+    help += keyword + ":";
+    // A numbered key (skill.K) as its range.
+    if (names.front().find_first_not_of("0123456789") == std::string::npos)
+      help += " " + names.front() + "-" + names.back();
+    else
+      for (const std::string& name : names) help += " " + name;
+    help += "\n";
+  }
+  help += "  bag.BAG.SLOT=ITEM[:COUNT]|none  (ITEM a name or id the bag takes, COUNT 1-99, 99 when left out)\nBAG:";
+  for (const CBagRecord& bag : kBags) help += std::string(" ") + bag.name;
+  help += "\n  COMMAND=on|off  (a settings row of run --list, run after every other change)\n";
   help += "Numbers are read as the window reads typed numbers and kept within the field's limits.\n";
   return help;
 }
@@ -137,6 +179,13 @@ int RunCli(int argc, char** argv) {
   AddAreaOption(*member, args, kAreaHelp);
   member->add_flag("--json", args.json, "JSON for scripts (the same as export)");
 
+  std::string bagName;
+  CLI::App* bag = app.add_subcommand("bag", "every slot of a bag: id, item name and count");
+  bag->add_option("FILE", args.file, "save file")->required();
+  bag->add_option("BAG", bagName, "item, weapon, shield, head, body, arms, legs, feet or accessory (all when left out)");
+  AddAreaOption(*bag, args, kAreaHelp);
+  bag->add_flag("--json", args.json, "JSON for scripts");
+
   CLI::App* exporter = app.add_subcommand("export", "member N as JSON, for import into another save");
   exporter->add_option("FILE", args.file, "save file")->required();
   exporter->add_option("--member", args.member, "member number, 1 for the top of the list")->required();
@@ -172,6 +221,7 @@ int RunCli(int argc, char** argv) {
     }
     if (copy->parsed()) return RunCopyArea(args.Write(), ParseArea(args.to));
     if (member->parsed()) return RunMember(args.file, ParseArea(args.area), args.member, args.json);
+    if (bag->parsed()) return RunBag(args.file, ParseArea(args.area), bagName, args.json);
     if (exporter->parsed()) return RunMember(args.file, ParseArea(args.area), args.member, true);
     if (importer->parsed())
       return RunImport(args.Write(), ParseArea(args.area), args.member, args.memberJson);

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "character/ChoiceTables.h"
-#include "character/JobTable.h"
-#include "character/MemberModel.h"
 #include "DisplayText.h"
 #include "JsonText.h"
-#include "PartyFields.h"
 #include "TextTable.h"
-#include "savedata/SaveMap.h"
+#include "character/JobTable.h"
+#include "character/MemberModel.h"
+#include "character/StatusRows.h"
+#include "fields/ValueNames.h"
+#include "party/InputInfo.h"
 
 namespace {
 
@@ -49,16 +49,16 @@ CFileSummary Summarise(const std::string& path, const ByteVector& bytes, CArea l
     for (const CListedMember& listed : ListMembers(doc)) {
       CMemberValues shown;
       ReadPart(doc, listed.entry, MemberPart::kJob, shown);
-      // Job ids 0 to 12 index the per-job level fields; row 0, "不明", has no level.
-      const int level = shown.job == 0 ? -1
-                                       : doc.ReadByte(listed.entry.memberBase + savemap::member::kJobLevel +
-                                                      JobChoices()[shown.job].male);
+      ReadPart(doc, listed.entry, MemberPart::kStatus, shown);
+      // The level row of the current job, as the status list shows it; "不明" has none.
+      const std::optional<uint32_t> job = ChoiceValue(shown, MemberPart::kJob);
+      const size_t levelRow = shown.job == 0 || !job ? kStatusRowCount
+                                                     : StatusRowOf(savemap::member::field::JobLevel(*job));
+      const int level = levelRow < kStatusRowCount ? static_cast<int>(shown.status[levelRow]) : -1;
       summary.members.push_back({++number, listed.name, shown.job, level});
     }
-    for (const CPartyFieldName& field : kPartyFieldNames) {
-      const CInputInfoRecord& record = kInputInfoTable[field.row];
-      summary.party.push_back({field.name, field.row, doc.ReadField(record.field)});
-    }
+    for (size_t row = 0; row < kInputInfoCount; ++row)
+      summary.party.push_back({kPartyValueNames[row], row, ReadInputValue(doc, kInputInfoTable[row])});
   }
   return summary;
 }

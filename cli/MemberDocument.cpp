@@ -7,8 +7,8 @@
 #include "CliError.h"
 #include "DisplayText.h"
 #include "JsonText.h"
-#include "MemberNames.h"
 #include "TextTable.h"
+#include "fields/Catalogue.h"
 #include "savedata/SaveData.h"
 
 using Json = nlohmann::ordered_json;
@@ -17,14 +17,27 @@ namespace {
 
 constexpr uint32_t kAllBits = 0xFFFFFFFFu;
 
-// The command-line name of status row i, as "set" takes it after "member.N.".
-std::string StatusFieldName(size_t row) {
-  if (row == kSkillPointsRow) return "skill-points";
-  if (row < SkillLineRow(0)) {
-    const size_t job = (row - 1) / 2;
-    return (row == LevelRow(job) ? "level." : "exp.") + std::string(kJobNames[job]);
-  }
-  return "skill-line." + std::string(kSkillLineNames[row - SkillLineRow(0)]);
+using fields::CMemberField;
+using fields::MemberEditor;
+
+// The catalogue's rows of one editor, in the panel's order.
+std::vector<const CMemberField*> FieldsOf(MemberEditor editor) {
+  std::vector<const CMemberField*> rows;
+  for (const CMemberField& field : fields::MemberFields())
+    if (field.editor == editor) rows.push_back(&field);
+  return rows;
+}
+
+// The name "set" takes after "member.N." for status row i.
+const std::string& StatusFieldName(size_t row) {
+  static const std::vector<const CMemberField*> rows = FieldsOf(MemberEditor::kStatusRow);
+  return rows.at(row)->key;
+}
+
+// What JSON and the tables call a slot or a type: the key without "equip.".
+std::string ShortName(const CMemberField& field) {
+  const size_t dot = field.key.find('.');
+  return dot == std::string::npos ? field.key : field.key.substr(dot + 1);
 }
 
 // The bits of a choice's field, as stored.
@@ -116,20 +129,20 @@ std::string MemberText(const CSaveData& doc, const CStatus& entry, const CMember
 
   CTextTable equipment(
       {{"Slot"}, {"Id", CTextTable::Align::Right}, {"Item"}, {"Stored", CTextTable::Align::Right}});
-  for (const CPartName& slot : kSlotNames) {
-    const CChoiceRow& row = ShownRow(shown, slot.part);
-    const uint32_t stored = StoredChoice(doc, entry, slot.part);
+  for (const CMemberField* slot : FieldsOf(MemberEditor::kEquipment)) {
+    const CChoiceRow& row = ShownRow(shown, slot->part);
+    const uint32_t stored = StoredChoice(doc, entry, slot->part);
     equipment.AddRow(
-        {slot.name, std::to_string(row.male), row.name, stored == row.male ? "" : std::to_string(stored)});
+        {ShortName(*slot), std::to_string(row.male), row.name, stored == row.male ? "" : std::to_string(stored)});
   }
   text += equipment.Render() + "\n";
 
   CTextTable looks({{"Field"}, {"Value"}, {"Stored", CTextTable::Align::Right}});
-  looks.AddRow({"body-width", std::to_string(shown.body[kBodyWidthIndex]), ""});
-  looks.AddRow({"body-height", std::to_string(shown.body[kBodyHeightIndex]), ""});
-  for (const CPartName& type : kAppearanceNames)
+  for (const CMemberField* body : FieldsOf(MemberEditor::kBody))
+    looks.AddRow({body->key, std::to_string(shown.body[body->index]), ""});
+  for (const CMemberField* type : FieldsOf(MemberEditor::kAppearance))
     looks.AddRow(
-        {type.name, ShownRow(shown, type.part).name, std::to_string(StoredChoice(doc, entry, type.part))});
+        {type->key, ShownRow(shown, type->part).name, std::to_string(StoredChoice(doc, entry, type->part))});
   text += looks.Render();
   return text;
 }
@@ -151,16 +164,16 @@ std::string MemberJson(const CSaveData& doc, const CStatus& entry, const CMember
   for (size_t i = 0; i < kSkillRecordCount; ++i)
     if (shown.learned[i]) json["learned"].push_back(i);
   json["equipment"] = Json::object();
-  for (const CPartName& slot : kSlotNames) {
-    const CChoiceRow& row = ShownRow(shown, slot.part);
-    json["equipment"][slot.name] = {
-        {"id", row.male}, {"name", row.name}, {"stored", StoredChoice(doc, entry, slot.part)}};
+  for (const CMemberField* slot : FieldsOf(MemberEditor::kEquipment)) {
+    const CChoiceRow& row = ShownRow(shown, slot->part);
+    json["equipment"][ShortName(*slot)] = {
+        {"id", row.male}, {"name", row.name}, {"stored", StoredChoice(doc, entry, slot->part)}};
   }
   json["body"] = {{"width", shown.body[kBodyWidthIndex]}, {"height", shown.body[kBodyHeightIndex]}};
   json["appearance"] = Json::object();
-  for (const CPartName& type : kAppearanceNames)
-    json["appearance"][type.name] = {{"type", ShownRow(shown, type.part).name},
-                                     {"stored", StoredChoice(doc, entry, type.part)}};
+  for (const CMemberField* type : FieldsOf(MemberEditor::kAppearance))
+    json["appearance"][type->key] = {{"type", ShownRow(shown, type->part).name},
+                                     {"stored", StoredChoice(doc, entry, type->part)}};
   return json.dump(2) + "\n";
 }
 
@@ -208,12 +221,12 @@ CMemberValues MemberFromJson(const std::string& text, const std::string& source)
 
   const Json& equipment = Member(json, "equipment", source);
   if (!equipment.is_object()) Refuse(source, "\"equipment\" is no object");
-  for (const CPartName& slot : kSlotNames) {
-    const Json& item = Member(equipment, slot.name, source);
-    if (!item.is_object()) Refuse(source, std::string("equipment ") + slot.name + " is no object");
-    const uint32_t id = Unsigned(Member(item, "id", source), std::string("the ") + slot.name + " id", source);
-    if (!SelectValue(values, slot.part, id))
-      Refuse(source, "unknown item " + std::to_string(id) + " for " + slot.name);
+  for (const CMemberField* slot : FieldsOf(MemberEditor::kEquipment)) {
+    const std::string name = ShortName(*slot);
+    const Json& item = Member(equipment, name.c_str(), source);
+    if (!item.is_object()) Refuse(source, "equipment " + name + " is no object");
+    const uint32_t id = Unsigned(Member(item, "id", source), "the " + name + " id", source);
+    if (!SelectValue(values, slot->part, id)) Refuse(source, "unknown item " + std::to_string(id) + " for " + name);
   }
 
   const Json& body = Member(json, "body", source);
@@ -223,11 +236,11 @@ CMemberValues MemberFromJson(const std::string& text, const std::string& source)
 
   const Json& appearance = Member(json, "appearance", source);
   if (!appearance.is_object()) Refuse(source, "\"appearance\" is no object");
-  for (const CPartName& type : kAppearanceNames) {
-    const Json& shownType = Member(appearance, type.name, source);
-    if (!shownType.is_object()) Refuse(source, std::string(type.name) + " is no object");
-    SelectNamed(values, type.part, Text(Member(shownType, "type", source), type.name, source), type.name,
-                source);
+  for (const CMemberField* type : FieldsOf(MemberEditor::kAppearance)) {
+    const char* name = type->key.c_str();
+    const Json& shownType = Member(appearance, name, source);
+    if (!shownType.is_object()) Refuse(source, type->key + " is no object");
+    SelectNamed(values, type->part, Text(Member(shownType, "type", source), name, source), name, source);
   }
   return values;
 }

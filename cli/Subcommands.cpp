@@ -4,15 +4,17 @@
 #include <functional>
 
 #include "Assignments.h"
+#include "BagReport.h"
 #include "CliError.h"
-#include "CommandNames.h"
 #include "DiffReport.h"
 #include "FileSummary.h"
 #include "MemberDocument.h"
-#include "MemberRoster.h"
 #include "TextTable.h"
 #include "WriteTarget.h"
+#include "bulk/Bags.h"
 #include "bulk/CommandTable.h"
+#include "fields/Catalogue.h"
+#include "fields/ValueNames.h"
 
 namespace {
 
@@ -87,8 +89,8 @@ int RunFix(const CWriteOptions& write, const std::vector<CArea>& areas) {
 
 int RunSet(const CWriteOptions& write, CArea area, const std::vector<std::string>& assignments) {
   EditFile(write, area, [&](CSaveData& doc) {
-    CEditPlan plan;
-    for (const std::string& assignment : assignments) plan.Add(assignment, doc);
+    CEditPlan plan(doc);
+    for (const std::string& assignment : assignments) plan.Add(assignment);
     plan.ApplyTo(doc);
   });
   return 0;
@@ -109,7 +111,7 @@ int RunCommands(const CWriteOptions& write, CArea area, const std::vector<std::s
 int ListCommands() {
   CTextTable table({{"#", CTextTable::Align::Right}, {"Name"}, {"Label"}});
   for (size_t i = 0; i < kSettingCommandCount; ++i)
-    table.AddRow({std::to_string(i + 1), kSettingCommandNames[i], kSettingCommands[i].label});
+    table.AddRow({std::to_string(i + 1), SettingCommandName(i), kSettingCommands[i].label});
   Print(table.Render());
   return 0;
 }
@@ -125,7 +127,7 @@ int RunCopyArea(const CWriteOptions& write, CArea target) {
 
 int RunMember(const std::string& file, CArea area, int number, bool json) {
   const CSaveData doc = OpenArea(ReadWholeFile(file), area, file);
-  const CListedMember listed = MemberNumbered(doc, number);
+  const CListedMember listed = fields::MemberNumbered(doc, number);
   const CMemberValues shown = ReadMember(doc, listed.entry);
   Print(json ? MemberJson(doc, listed.entry, shown) : MemberText(doc, listed.entry, shown));
   return 0;
@@ -135,7 +137,7 @@ int RunImport(const CWriteOptions& write, CArea area, int number, const std::str
   const ByteVector document = ReadWholeFile(memberJson);
   const CMemberValues values = MemberFromJson(std::string(document.begin(), document.end()), memberJson);
   EditFile(write, area, [&](CSaveData& doc) {
-    CListedMember listed = MemberNumbered(doc, number);
+    CListedMember listed = fields::MemberNumbered(doc, number);
     StoreMember(doc, listed.entry, values);
   });
   return 0;
@@ -152,4 +154,19 @@ int RunDiff(const std::string& oldFile, const std::string& newFile, const std::v
   }
   Print(json ? DiffJson(report) : DiffText(report));
   return report.Same() ? 0 : 1;
+}
+
+int RunBag(const std::string& file, CArea area, const std::string& bagName, bool json) {
+  const CBagRecord* bag = nullptr;
+  if (!bagName.empty()) {
+    bag = FindBag(bagName.c_str());
+    if (bag == nullptr) {
+      std::string names;
+      for (const CBagRecord& each : kBags) names += (names.empty() ? "" : ", ") + std::string(each.name);
+      throw CCliError("unknown bag '" + bagName + "' (" + names + ")");
+    }
+  }
+  const CSaveData doc = OpenArea(ReadWholeFile(file), area, file);
+  Print(json ? BagJson(doc, bag) : BagText(doc, bag));
+  return 0;
 }

@@ -33,3 +33,5 @@ int RunImport(const CWriteOptions& write, CArea area, int number, const std::str
 // but changes neither.
 int RunDiff(const std::string& oldFile, const std::string& newFile, const std::vector<CArea>& areas,
             bool json);
+// The slots of one bag (all nine when bag is empty), each with its id, name and count.
+int RunBag(const std::string& file, CArea area, const std::string& bag, bool json);

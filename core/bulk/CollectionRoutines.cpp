@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "bulk/BagIdLists.h"
+#include "bulk/Bags.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
@@ -10,36 +10,12 @@ using namespace savemap;
 
 namespace {
 
-// One bag: N 16-bit ids at idArray, N counts at countArray, and what Max fills it with.
-struct CBagRecord {
-  uint32_t idArray;
-  uint32_t countArray;
-  uint32_t slots;
-  BagIds ids;
-};
-
-enum BagIndex { kItem, kWeapon, kShield, kClothes, kPants, kHead, kHand, kShoes, kAccessory };
-
-const CBagRecord kBags[] = {
-    {kItemBagIds, kItemBagCounts, kItemBagSlots, bagids::Item},
-    {kWeaponBagIds, kWeaponBagCounts, kWeaponBagSlots, bagids::Weapon},
-    {kShieldBagIds, kShieldBagCounts, kShieldBagSlots, bagids::Shield},
-    {kClothesBagIds, kClothesBagCounts, kClothesBagSlots, bagids::Clothes},
-    {kPantsBagIds, kPantsBagCounts, kPantsBagSlots, bagids::Pants},
-    {kHeadBagIds, kHeadBagCounts, kHeadBagSlots, bagids::Head},
-    {kHandBagIds, kHandBagCounts, kHandBagSlots, bagids::Hand},
-    {kShoesBagIds, kShoesBagCounts, kShoesBagSlots, bagids::Shoes},
-    {kAccessoryBagIds, kAccessoryBagCounts, kAccessoryBagSlots, bagids::Accessory},
-};
-
-void StoreSlot(CSaveData& doc, const CBagRecord& bag, uint32_t slot, uint16_t id, unsigned char count) {
-  doc.WriteValue(bag.idArray + kItemIdWidth * slot, kItemIdWidth, id);
-  doc.WriteByte(bag.countArray + slot, count);
-}
+// Bags by their row of kBags.
+enum BagIndex { kItem, kWeapon, kShield, kHead, kClothes, kHand, kPants, kShoes, kAccessory };
 
 void ClearBag(CSaveData& doc, BagIndex index) {
   const CBagRecord& bag = kBags[index];
-  for (uint32_t slot = 0; slot < bag.slots; ++slot) StoreSlot(doc, bag, slot, kNoItem, kEmptyBagCount);
+  for (uint32_t slot = 0; slot < bag.slots; ++slot) StoreBagSlot(doc, bag, slot, {kNoItem, kEmptyBagCount});
 }
 
 void FillBag(CSaveData& doc, BagIndex index) {
@@ -47,7 +23,7 @@ void FillBag(CSaveData& doc, BagIndex index) {
   const CBagRecord& bag = kBags[index];
   const std::vector<uint16_t> ids = bag.ids();
   for (uint32_t slot = 0; slot < ids.size() && slot < bag.slots; ++slot)
-    StoreSlot(doc, bag, slot, ids[slot], kFullBagCount);
+    StoreBagSlot(doc, bag, slot, {ids[slot], kFullBagCount});
 }
 
 void StoreBytes(CSaveData& doc, uint32_t first, uint32_t last, unsigned char value) {

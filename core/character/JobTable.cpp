@@ -1,6 +1,6 @@
 #include "character/JobTable.h"
 
-const CJobRecord kJobTable[kJobCount] = {
+const CJobRecord kJobTable[kJobRowCount] = {
     {255, "不明"},
     {0, "しゅごてんし"},
     {1, "せんし"},

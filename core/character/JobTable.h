@@ -7,14 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "savedata/SaveMap.h"
+
 struct CJobRecord {
   uint32_t id;
   char name[32];  // zero-terminated, zero-padded
 };
 
-constexpr size_t kJobCount = 14;
-// Row 0 is "不明" (id 255): shown for a job byte that no other row holds, and never stored.
-extern const CJobRecord kJobTable[kJobCount];
+// Row 0 is "不明" (id 255): shown for a job byte that no other row holds, and never stored;
+// the game's jobs follow.
+constexpr size_t kJobRowCount = savemap::member::kJobCount + 1;
+extern const CJobRecord kJobTable[kJobRowCount];
 
 // Sex selector items: index 0 male, index 1 female.
 extern const char* const kSexNames[2];

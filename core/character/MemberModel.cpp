@@ -114,6 +114,8 @@ std::optional<uint32_t> ChoiceValue(const CMemberValues& values, MemberPart part
   return choice->table()[row].Value(values.female);
 }
 
+std::string ListedName(const CSaveData& doc, const CStatus& entry) { return doc.ReadName(entry.memberBase); }
+
 std::vector<CListedMember> ListMembers(const CSaveData& doc) {
   std::vector<CListedMember> members;
   for (uint32_t k = 0; k < savemap::kMemberCount; ++k) {

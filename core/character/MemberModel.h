@@ -110,6 +110,8 @@ struct CListedMember {
 };
 // The members of the open area, from the first record up to the first without a name.
 std::vector<CListedMember> ListMembers(const CSaveData& doc);
+// The name the member list shows for a member: its stored bytes up to the first zero.
+std::string ListedName(const CSaveData& doc, const CStatus& entry);
 
 // What the part's editor shows for the member: read into values, nothing else changes.
 void ReadPart(const CSaveData& doc, const CStatus& entry, MemberPart part, CMemberValues& values);

@@ -19,6 +19,12 @@ std::string ShownAfterEdit(const CStatusRow& row, const std::string& typedText) 
   return typedText;
 }
 
+size_t StatusRowOf(const savemap::CField& field) {
+  for (size_t row = 0; row < kStatusRowCount; ++row)
+    if (kStatusRows[row].field.offset == field.offset) return row;
+  return kStatusRowCount;
+}
+
 namespace mfield = savemap::member::field;
 
 // label, field, min/max flag, show, store.

@@ -38,3 +38,8 @@ std::string ShownAfterEdit(const CStatusRow& row, const std::string& typedText);
 constexpr size_t kStatusRowCount = 53;
 // List item i shows row i.
 extern const CStatusRow kStatusRows[kStatusRowCount];
+
+// The row that shows a member field (by its offset from the member base), or
+// kStatusRowCount for a field no row shows: callers find a job's level or a skill line by
+// its field, never by counting rows.
+size_t StatusRowOf(const savemap::CField& field);

@@ -14,6 +14,10 @@ const CInputInfoRecord kInputInfoTable[kInputInfoCount] = {
     {savemap::field::kInnLevel, "リッカ宿屋", "Level"},
 };
 
+uint32_t ReadInputValue(const CSaveData& doc, const CInputInfoRecord& record) {
+  return doc.ReadField(record.field);
+}
+
 void StoreInputValue(CSaveData& doc, const CInputInfoRecord& record, const char* typedText) {
   const savemap::CField& field = record.field;
   doc.WriteField(field, ClampEntry(typedText, field.minimum, field.maximum));

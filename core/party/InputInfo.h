@@ -29,3 +29,5 @@ class CInputInfo : public CInfo {
 // Reads typedText as a number (ClampEntry: a negative entry gives the maximum, text without
 // leading digits the minimum) and writes it into the record's field.
 void StoreInputValue(CSaveData& doc, const CInputInfoRecord& record, const char* typedText);
+// What the panel's edit box shows for the record: the field as stored.
+uint32_t ReadInputValue(const CSaveData& doc, const CInputInfoRecord& record);

@@ -45,8 +45,8 @@ TEST(JobTable, IdsAndNamesInSelectorOrder) {
       {11, "スーパースター"}, {12, "レンジャー"},
   };
   static_assert(std::size(kJobTable) == 14, "job count");
-  ASSERT_EQ(std::size(expected), kJobCount);
-  for (size_t i = 0; i < kJobCount; ++i) {
+  ASSERT_EQ(std::size(expected), kJobRowCount);
+  for (size_t i = 0; i < kJobRowCount; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(kJobTable[i].id, expected[i].id);
     EXPECT_STREQ(kJobTable[i].name, expected[i].name);

@@ -139,3 +139,21 @@ test('copying the area asks first, then carries the open area over the other one
     await context.close();
   }
 });
+
+test('a bag slot at a time: the slots changed are stored, an item the bag does not take changes nothing', async () => {
+  const input = makeSave({ seed: 31 });
+  const { page, context } = await openedPage(input);
+  await page.selectOption('form[name=bags] select[name=bag]', 'weapon');
+  await page.fill('form[name=bags] [name="bag.weapon.5"]', 'くだものナイフ');
+  await page.fill('form[name=bags] [name="bag.weapon.5.count"]', '3');
+  await page.fill('form[name=bags] [name="bag.weapon.0"]', '');
+  await page.click('form[name=bags] button[type=submit]');
+  assert.equal(await page.inputValue('form[name=bags] [name="bag.weapon.0"]'), '');
+  assert.equal(await page.inputValue('form[name=bags] [name="bag.weapon.0.count"]'), '0');
+  await page.fill('form[name=bags] [name="bag.weapon.6"]', 'ひのきのぼうではない');
+  await page.click('form[name=bags] button[type=submit]');
+  assert.match(await page.textContent('#status'), /bag\.weapon\.6/);
+  const saved = await saveThroughPage(page);
+  assertSameBytes(saved.bytes, await cliBytes(dir, input, [['set', 'bag.weapon.5=19050:3', 'bag.weapon.0=none']]));
+  await context.close();
+});

@@ -36,6 +36,7 @@ test('no request goes beyond the page\'s own files, and the policy blocks any th
 test('every control has a visible label tied to it, and the named controls are where scripts look', async () => {
   const { page, context } = await s.open();
   await openFile(page, await writeTemp(dir, 'LABEL.SAV', makeSave()));
+  await page.selectOption('form[name=bags] select[name=bag]', 'weapon');
   const unlabelled = await page.$$eval('input, select, textarea', (controls) => controls
     .filter((c) => c.type !== 'hidden')
     .filter((c) => ![...c.labels].some((label) => label.htmlFor === c.id && label.textContent.trim() !== ''
@@ -51,7 +52,7 @@ test('every control has a visible label tied to it, and the named controls are w
     'form[name=member] button[name=paste]', 'form[name=member] button[name=weakest]',
     'form[name=member] button[name=strongest]', 'form[name=member] button[type=submit]',
     'form[name=party] [name=money]', 'form[name=party] [name=inn]', 'form[name=party] button[type=submit]',
-    'input[type=checkbox][name=items-max]', 'button[name=save]',
+    'input[type=checkbox][name=item-max]', 'form[name=bags] [name="bag.weapon.5"]', 'button[name=save]',
   ];
   for (const selector of named) assert.equal(await page.locator(selector).count(), 1, selector);
   assert.equal(await page.locator('form[name=member] input[type=checkbox][name^="skill."]').count(), 304);

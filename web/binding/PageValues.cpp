@@ -5,194 +5,160 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "CommandNames.h"
-#include "MemberNames.h"
 #include "PageSession.h"
-#include "PartyFields.h"
-#include "bulk/CommandTable.h"
-#include "character/JobTable.h"
+#include "bulk/Bags.h"
 #include "character/MemberModel.h"
-#include "character/SkillRecords.h"
 #include "character/StatusRows.h"
-#include "framework/NumberEntry.h"
-#include "party/InputInfo.h"
+#include "fields/Catalogue.h"
 #include "savedata/SaveData.h"
 
 using emscripten::val;
 
 namespace {
 
-// One control of the character panel: what it is called, what it shows and how a text typed
-// or picked there becomes the member's value. Choices travel as row numbers of their table.
-struct CMemberControl {
-  std::string name;
-  std::string label;
-  const char* kind = "";   // "text", "number", "choice", "flag"
-  const char* group = "";  // where the panel shows it
-  uint32_t minimum = 0;
-  uint32_t maximum = 0;
-  std::vector<std::string> options;
-  std::function<std::string(const CMemberValues&)> read;
-  std::function<void(CMemberValues&, const std::string&)> write;
-  int statusRow = -1;  // the status row it edits, for the in-place clamping and "最弱"/"最強"
-};
+using fields::CMemberField;
+using fields::CValueInfo;
+using fields::Kind;
+using fields::MemberEditor;
 
-CMemberControl Control(std::string name, std::string label, const char* kind, const char* group,
-                       uint32_t minimum = 0, uint32_t maximum = 0) {
-  CMemberControl control;
-  control.name = std::move(name);
-  control.label = std::move(label);
-  control.kind = kind;
-  control.group = group;
-  control.minimum = minimum;
-  control.maximum = maximum;
-  return control;
-}
-
-size_t RowNumber(const std::string& text) { return static_cast<size_t>(std::strtoul(text.c_str(), nullptr, 10)); }
-
-std::vector<std::string> Names(const CChoiceTable& table) {
-  std::vector<std::string> names;
-  for (const CChoiceRow& row : table) names.push_back(row.name);
-  return names;
-}
-
-CMemberControl StatusControl(std::string name, size_t row) {
-  const CStatusRow& status = kStatusRows[row];
-  CMemberControl control =
-      Control(std::move(name), status.label, "number", "status", status.field.minimum, status.field.maximum);
-  control.statusRow = static_cast<int>(row);
-  control.read = [row](const CMemberValues& v) { return std::to_string(v.status[row]); };
-  control.write = [row](CMemberValues& v, const std::string& text) { SetStatusText(v, row, text.c_str()); };
-  return control;
-}
-
-CMemberControl ChoiceControl(std::string name, std::string label, const char* group, MemberPart part) {
-  CMemberControl control = Control(std::move(name), std::move(label), "choice", group);
-  control.options = Names(ChoiceFieldOf(part)->table());
-  control.read = [part](const CMemberValues& v) { return std::to_string(ChoiceRow(v, part)); };
-  control.write = [part](CMemberValues& v, const std::string& text) { SelectRow(v, part, RowNumber(text)); };
-  return control;
-}
-
-std::vector<CMemberControl> BuildMemberControls() {
-  std::vector<CMemberControl> controls;
-  CMemberControl name = Control("name", "名前", "text", "identity");
-  name.read = [](const CMemberValues& v) { return NameText(v); };
-  name.write = [](CMemberValues& v, const std::string& text) { SetNameText(v, text); };
-  controls.push_back(name);
-  controls.push_back(ChoiceControl("job", "職業", "identity", MemberPart::kJob));
-  CMemberControl sex = Control("sex", "性別", "choice", "identity");
-  sex.options = {kSexNames[0], kSexNames[1]};
-  sex.read = [](const CMemberValues& v) { return std::string(v.female ? "1" : "0"); };
-  sex.write = [](CMemberValues& v, const std::string& text) { v.female = text != "0"; };
-  controls.push_back(sex);
-
-  controls.push_back(StatusControl("skill-points", kSkillPointsRow));
-  for (size_t job = 0; job < savemap::member::kJobCount; ++job) {
-    controls.push_back(StatusControl(std::string("level.") + kJobNames[job], LevelRow(job)));
-    controls.push_back(StatusControl(std::string("exp.") + kJobNames[job], ExperienceRow(job)));
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::kNumber:
+      return "number";
+    case Kind::kChoice:
+      return "choice";
+    case Kind::kFlag:
+      return "flag";
+    case Kind::kName:
+      return "text";
+    case Kind::kCommand:
+      return "command";
+    case Kind::kAction:
+      return "action";
+    case Kind::kBagSlot:
+      return "bag-slot";
   }
-  for (size_t line = 0; line < savemap::member::kSkillLineCount; ++line)
-    controls.push_back(StatusControl(std::string("skill-line.") + kSkillLineNames[line], SkillLineRow(line)));
+  return "";
+}
 
-  for (size_t k = 0; k < kSkillRecordCount; ++k) {
-    CMemberControl skill = Control("skill." + std::to_string(k), kSkillRecords[k].name, "flag", "skills", 0, 1);
-    skill.read = [k](const CMemberValues& v) { return std::string(v.learned[k] ? "1" : "0"); };
-    skill.write = [k](CMemberValues& v, const std::string& text) { v.learned[k] = text != "0"; };
-    controls.push_back(skill);
+// Which box of the page's character panel shows a member value.
+const char* GroupOf(MemberEditor editor) {
+  switch (editor) {
+    case MemberEditor::kName:
+    case MemberEditor::kJob:
+    case MemberEditor::kSex:
+      return "identity";
+    case MemberEditor::kBlock:
+    case MemberEditor::kStatusLimits:
+      return "action";
+    case MemberEditor::kStatusRow:
+      return "status";
+    case MemberEditor::kSkill:
+      return "skills";
+    case MemberEditor::kEquipment:
+      return "equipment";
+    case MemberEditor::kBody:
+    case MemberEditor::kAppearance:
+      return "appearance";
   }
-  static const char* const kSlotLabels[kEquipmentSlotCount] = {"武器", "盾",   "頭",   "体",
-                                                               "腕",   "足",   "靴",   "アクセサリ"};
-  for (size_t slot = 0; slot < kEquipmentSlotCount; ++slot)
-    controls.push_back(ChoiceControl(std::string("equip.") + kSlotNames[slot].name, kSlotLabels[slot],
-                                     "equipment", kSlotNames[slot].part));
-
-  static const char* const kBodyLabels[2] = {"たいけい[横]", "たいけい[纵]"};
-  static const char* const kBodyNames[2] = {"body-width", "body-height"};
-  for (size_t box = 0; box < 2; ++box) {
-    CMemberControl body = Control(kBodyNames[box], kBodyLabels[box], "number", "appearance", 0, 65535);
-    body.read = [box](const CMemberValues& v) { return std::to_string(v.body[box]); };
-    body.write = [box](CMemberValues& v, const std::string& text) { SetBodyText(v, box, text.c_str()); };
-    controls.push_back(body);
-  }
-  static const char* const kTypeLabels[kAppearanceTypeCount] = {"かみがた", "かみのいろ", "かお", "はだのいろ",
-                                                                "めのいろ"};
-  for (size_t type = 0; type < kAppearanceTypeCount; ++type)
-    controls.push_back(ChoiceControl(kAppearanceNames[type].name, kTypeLabels[type], "appearance",
-                                     kAppearanceNames[type].part));
-  return controls;
+  return "";
 }
 
-const std::vector<CMemberControl>& MemberControls() {
-  static const std::vector<CMemberControl> controls = BuildMemberControls();
-  return controls;
-}
-
-const CMemberControl* ControlNamed(const std::string& name) {
-  for (const CMemberControl& control : MemberControls())
-    if (control.name == name) return &control;
-  return nullptr;
-}
-
-val StringList(const std::vector<std::string>& texts) {
+val Labels(const std::vector<fields::COption>& options) {
   val list = val::array();
-  for (const std::string& text : texts) list.call<void>("push", text);
+  for (const fields::COption& option : options) list.call<void>("push", option.label);
   return list;
 }
 
+// The page shows a choice as the row of its list; the catalogue takes a row as the text that
+// names it without doubt: an item by its id (two items may share a name), a type by its row,
+// anything else by its label.
+std::string TypedForRow(const CMemberField& field, size_t row) {
+  if (row >= field.options.size()) row = 0;
+  if (field.editor == MemberEditor::kEquipment) return row == 0 ? "none" : std::to_string(field.options[row].number);
+  if (field.editor == MemberEditor::kAppearance) return std::to_string(row);
+  return field.options[row].label;
+}
+
+std::string TypedForPage(const CMemberField& field, const std::string& pageText) {
+  if (field.kind != Kind::kChoice) return pageText;
+  return TypedForRow(field, static_cast<size_t>(std::strtoul(pageText.c_str(), nullptr, 10)));
+}
+
+bool IsFormValue(const CMemberField& field) { return field.kind != Kind::kAction; }
+
 val MemberSchema() {
   val list = val::array();
-  for (const CMemberControl& control : MemberControls()) {
+  for (const CMemberField& field : fields::MemberFields()) {
+    if (!IsFormValue(field)) continue;
     val entry = val::object();
-    entry.set("name", control.name);
-    entry.set("label", control.label);
-    entry.set("kind", std::string(control.kind));
-    entry.set("group", std::string(control.group));
-    if (std::string(control.kind) == "number") {
-      entry.set("min", control.minimum);
-      entry.set("max", control.maximum);
+    entry.set("name", field.key);
+    entry.set("label", field.label);
+    entry.set("kind", std::string(KindName(field.kind)));
+    entry.set("group", std::string(GroupOf(field.editor)));
+    if (field.kind == Kind::kNumber) {
+      entry.set("min", field.minimum);
+      entry.set("max", field.maximum);
     }
-    if (!control.options.empty()) entry.set("options", StringList(control.options));
+    if (field.kind == Kind::kChoice) entry.set("options", Labels(field.options));
     list.call<void>("push", entry);
   }
   return list;
 }
 
-std::vector<CListedMember> Members() { return ListMembers(PageSession().Document()); }
+const CSaveData& Document() { return PageSession().Document(); }
+
+std::string MemberName(int number, const CMemberField& field) {
+  return "member." + std::to_string(number) + "." + field.key;
+}
 
 val MemberNames() {
   val list = val::array();
-  for (const CListedMember& member : Members()) list.call<void>("push", member.name);
+  for (const CListedMember& member : ListMembers(Document())) list.call<void>("push", member.name);
   return list;
 }
 
-val ValuesObject(const CMemberValues& values) {
+// What a member's values read as, by key: choices as rows, everything else as the text the
+// catalogue shows. Member number from 1.
+std::vector<std::pair<const CMemberField*, fields::CValueReading>> ReadMemberFields(int number) {
+  std::vector<std::pair<const CMemberField*, fields::CValueReading>> readings;
+  fields::CValueReader reader(Document());
+  CValueInfo value;
+  value.group = fields::Group::kMember;
+  value.member = number;
+  for (size_t index = 0; index < fields::MemberFields().size(); ++index) {
+    const CMemberField& field = fields::MemberFields()[index];
+    if (!IsFormValue(field)) continue;
+    value.index = index;
+    readings.emplace_back(&field, reader.Read(value));
+  }
+  return readings;
+}
+
+int MemberCount() { return static_cast<int>(ListMembers(Document()).size()); }
+
+// What selecting member index (from 0) shows; null for no such member.
+val ReadMemberAt(int index) {
+  if (index < 0 || index >= MemberCount()) return val::null();
   val result = val::object();
-  for (const CMemberControl& control : MemberControls()) result.set(control.name, control.read(values));
+  for (const auto& [field, reading] : ReadMemberFields(index + 1))
+    result.set(field->key, field->kind == Kind::kChoice ? std::to_string(reading.row) : reading.text);
   return result;
 }
 
-// What selecting member index shows; null for no such member.
-val ReadMemberAt(int index) {
-  const std::vector<CListedMember> members = Members();
-  if (index < 0 || static_cast<size_t>(index) >= members.size()) return val::null();
-  return ValuesObject(ReadMember(PageSession().Document(), members[index].entry));
-}
-
-// The text a status row or body box shows once its edit ends: clamped as the panel clamps.
-std::string ShownText(const std::string& name, const std::string& typed) {
-  const CMemberControl* control = ControlNamed(name);
-  if (control == nullptr) return typed;
-  if (control->statusRow >= 0) return ShownAfterEdit(kStatusRows[control->statusRow], typed);
-  if (std::string(control->kind) == "number") {
+// The text a status row shows once its edit ends, as the panel's list clamps it; a body box
+// the same by its number entry.
+std::string ShownText(const std::string& key, const std::string& typed) {
+  const CMemberField* field = fields::FindMemberField(key);
+  if (field == nullptr) return typed;
+  if (field->editor == MemberEditor::kStatusRow) return ShownAfterEdit(kStatusRows[field->index], typed);
+  if (field->editor == MemberEditor::kBody) {
     CMemberValues values;
-    control->write(values, typed);
-    return control->read(values);
+    SetBodyText(values, field->index, typed.c_str());
+    return std::to_string(values.body[field->index]);
   }
   return typed;
 }
@@ -202,96 +168,131 @@ val StatusLimits(bool strongest) {
   CMemberValues values;
   SetStatusLimits(values, strongest);
   val result = val::object();
-  for (const CMemberControl& control : MemberControls())
-    if (control.statusRow >= 0 && kStatusRows[control.statusRow].minMaxFlag != 0)
-      result.set(control.name, control.read(values));
+  for (const CMemberField& field : fields::MemberFields())
+    if (field.editor == MemberEditor::kStatusRow && kStatusRows[field.index].minMaxFlag != 0)
+      result.set(field.key, std::to_string(values.status[field.index]));
   return result;
 }
 
-// "決定": the values shown for member `shown` (the selected one, or the one pasted), with the
-// edits made on screen, stored into member `index`. Every value is stored, as the window
-// stores every editor.
-bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, bool normalBlock) {
-  const std::vector<CListedMember> members = Members();
-  if (index < 0 || static_cast<size_t>(index) >= members.size()) return false;
-  if (shown < 0 || static_cast<size_t>(shown) >= members.size()) shown = index;
-  CEditHistory& session = PageSession();
-  CMemberValues values = ReadMember(session.Document(), members[shown].entry);
-  const val names = val::global("Object").call<val>("keys", edits);
-  const unsigned count = names["length"].as<unsigned>();
-  for (const CMemberControl& control : MemberControls()) {
-    for (unsigned i = 0; i < count; ++i) {
-      if (names[i].as<std::string>() != control.name) continue;
-      control.write(values, edits[control.name].as<std::string>());
-    }
-  }
-  values.strongestBlock = strongestBlock;
-  values.normalBlock = normalBlock;
-  CStatus entry = members[index].entry;
-  return session.Edit([&](CSaveData& doc) { StoreMember(doc, entry, values); });
+const CMemberField* FieldOfAction(MemberEditor editor) {
+  for (const CMemberField& field : fields::MemberFields())
+    if (field.editor == editor) return &field;
+  return nullptr;
 }
 
-// The party panel's six values, by name, with their labels, units and limits.
-val PartySchema() {
+// "決定" on member index (from 0): the values shown (those of member `shown`, the selected
+// one or the one pasted) with the edits made on screen, stored as the window's "決定" stores
+// every editor of the panel.
+bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, bool normalBlock) {
+  if (index < 0 || index >= MemberCount()) return false;
+  if (shown < 0 || shown >= MemberCount()) shown = index;
+  const int number = index + 1;
+  fields::CEditSession edit(Document());
+  for (const auto& [field, reading] : ReadMemberFields(shown + 1)) {
+    const val typed = edits[field->key];
+    if (!typed.isUndefined())
+      edit.Set(MemberName(number, *field), TypedForPage(*field, typed.as<std::string>()));
+    else if (shown != index || field->editor == MemberEditor::kSex)
+      // What is shown of another member, and the sex at least, so that the member is stored
+      // even with nothing changed, as "決定" always stores.
+      edit.Set(MemberName(number, *field),
+               field->kind == Kind::kChoice ? TypedForRow(*field, reading.row) : reading.text);
+  }
+  const CMemberField* block = FieldOfAction(MemberEditor::kBlock);
+  if (strongestBlock) edit.Set(MemberName(number, *block), block->options[0].name);
+  if (normalBlock) edit.Set(MemberName(number, *block), block->options[1].name);
+  return PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); });
+}
+
+// The values of one group of the catalogue, with what the page shows of them.
+val GroupSchema(fields::Group group) {
   val list = val::array();
-  for (const CPartyFieldName& name : kPartyFieldNames) {
-    const CInputInfoRecord& record = kInputInfoTable[name.row];
+  for (const CValueInfo& value : fields::ListValues(Document())) {
+    if (value.group != group) continue;
     val entry = val::object();
-    entry.set("name", std::string(name.name));
-    entry.set("label", std::string(record.listLabel));
-    entry.set("unit", std::string(record.unitLabel));
-    entry.set("min", record.field.minimum);
-    entry.set("max", record.field.maximum);
+    entry.set("name", value.name);
+    entry.set("label", value.label);
+    entry.set("kind", std::string(KindName(value.kind)));
+    if (value.kind == Kind::kNumber) {
+      entry.set("min", value.minimum);
+      entry.set("max", value.maximum);
+    }
+    if (!value.unit.empty()) entry.set("unit", value.unit);
     list.call<void>("push", entry);
   }
   return list;
 }
+
+val PartySchema() { return GroupSchema(fields::Group::kParty); }
+val CommandSchema() { return GroupSchema(fields::Group::kCommand); }
 
 val ReadParty() {
   val result = val::object();
-  for (const CPartyFieldName& name : kPartyFieldNames)
-    result.set(name.name, std::to_string(PageSession().Document().ReadField(kInputInfoTable[name.row].field)));
+  fields::CValueReader reader(Document());
+  for (const CValueInfo& value : fields::ListValues(Document()))
+    if (value.group == fields::Group::kParty) result.set(value.name, reader.Text(value));
   return result;
 }
 
-// The party panel's "決定" for the values the user changed: each stored as the window stores a
-// typed value; values left alone are not written.
-bool StoreParty(const val& edits) {
-  return PageSession().Edit([&](CSaveData& doc) {
-    for (const CPartyFieldName& name : kPartyFieldNames) {
-      const val typed = edits[name.name];
-      if (typed.isUndefined()) continue;
-      StoreInputValue(doc, kInputInfoTable[name.row], typed.as<std::string>().c_str());
+// Typed values by name, applied together as the catalogue applies them; false when nothing
+// changed. A value the catalogue refuses changes nothing and comes back as the error's text.
+val StoreNamed(const val& edits) {
+  const val names = val::global("Object").call<val>("keys", edits);
+  const unsigned count = names["length"].as<unsigned>();
+  try {
+    fields::CEditSession edit(Document());
+    for (unsigned i = 0; i < count; ++i) {
+      const std::string name = names[i].as<std::string>();
+      edit.Set(name, edits[name].as<std::string>());
     }
-  });
+    return val(PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); }));
+  } catch (const fields::CFieldError& error) {
+    return val(std::string(error.what()));
+  }
 }
 
-std::string ShownPartyText(const std::string& name, const std::string& typed) {
-  const CInputInfoRecord* record = FindPartyField(name.c_str());
-  if (record == nullptr) return typed;
-  return std::to_string(ClampEntry(typed.c_str(), record->field.minimum, record->field.maximum));
-}
-
-val CommandSchema() {
+// The bags: each with its label, its slots' names and the items it takes.
+val BagSchema() {
   val list = val::array();
-  for (size_t i = 0; i < kSettingCommandCount; ++i) {
+  for (const CBagRecord& bag : kBags) {
     val entry = val::object();
-    entry.set("name", std::string(kSettingCommandNames[i]));
-    entry.set("label", std::string(kSettingCommands[i].label));
+    entry.set("name", std::string(bag.name));
+    const std::optional<CValueInfo> first = fields::FindValue(Document(), "bag." + std::string(bag.name) + ".0");
+    if (!first) continue;
+    entry.set("label", first->label);
+    entry.set("slots", bag.slots);
+    entry.set("items", Labels(*first->options));
     list.call<void>("push", entry);
   }
   return list;
+}
+
+// One bag's slots as read: the item as the bag lists it ("" for an empty slot, the id for
+// one it does not list) and the count.
+val ReadBag(const std::string& name) {
+  val result = val::array();
+  const CBagRecord* bag = FindBag(name.c_str());
+  const std::optional<CValueInfo> first = fields::FindValue(Document(), "bag." + name + ".0");
+  if (bag == nullptr || !first) return result;
+  for (uint32_t slot = 0; slot < bag->slots; ++slot) {
+    const CBagSlot value = ReadBagSlot(Document(), *bag, slot);
+    std::string item = value.id == savemap::kNoItem ? "" : std::to_string(value.id);
+    for (const fields::COption& option : *first->options)
+      if (value.id != savemap::kNoItem && option.number == value.id) item = option.label;
+    val entry = val::object();
+    entry.set("item", item);
+    entry.set("count", std::to_string(value.count));
+    result.call<void>("push", entry);
+  }
+  return result;
 }
 
 }  // namespace
 
 void RunCommandsNamed(CSaveData& doc, const std::vector<std::string>& names) {
-  bool ticked[kSettingCommandCount] = {};
-  for (const std::string& name : names) {
-    const int row = FindSettingCommand(name);
-    if (row >= 0) ticked[row] = true;
-  }
-  RunTickedCommands(doc, ticked);
+  fields::CEditSession edit(doc);
+  for (const std::string& name : names) edit.Set(name, "on");
+  edit.Apply(doc);
 }
 
 void BindPageValues() {
@@ -303,7 +304,8 @@ void BindPageValues() {
   emscripten::function("storeMember", &StoreMemberAt);
   emscripten::function("partySchema", &PartySchema);
   emscripten::function("readParty", &ReadParty);
-  emscripten::function("storeParty", &StoreParty);
-  emscripten::function("shownPartyText", &ShownPartyText);
+  emscripten::function("storeNamed", &StoreNamed);
   emscripten::function("commandSchema", &CommandSchema);
+  emscripten::function("bagSchema", &BagSchema);
+  emscripten::function("readBag", &ReadBag);
 }

@@ -7,7 +7,7 @@ export class CommandPanel {
   constructor(box) {
     this.boxes = [];
     for (const command of core.commandSchema()) {
-      const { row, control } = makeField({ ...command, kind: 'flag' }, 'command');
+      const { row, control } = makeField(command, 'command');
       box.querySelector('#command-fields').append(row);
       this.boxes.push(control);
     }

@@ -17,7 +17,7 @@ function inputFor(field) {
     return select;
   }
   const input = document.createElement('input');
-  if (field.kind === 'flag') {
+  if (field.kind === 'flag' || field.kind === 'command') {
     input.type = 'checkbox';
   } else {
     input.type = 'text';
@@ -34,7 +34,7 @@ export function makeField(field, idPrefix) {
   const row = document.createElement('div');
   row.className = `field field-${field.kind}`;
   const label = labelFor(control, field.label);
-  if (field.kind === 'flag') row.append(control, label);
+  if (control.type === 'checkbox') row.append(control, label);
   else row.append(label, control);
   if (field.unit) {
     const unit = document.createElement('span');
@@ -47,11 +47,19 @@ export function makeField(field, idPrefix) {
 
 // The text form of a control's value, as the core reads it.
 export function valueOf(control) {
-  if (control.type === 'checkbox') return control.checked ? '1' : '0';
+  if (control.type === 'checkbox') return control.checked ? 'on' : 'off';
   return control.value;
 }
 
 export function show(control, text) {
-  if (control.type === 'checkbox') control.checked = text !== '0';
+  if (control.type === 'checkbox') control.checked = text === 'on';
   else control.value = text;
+}
+
+// Where several values share one label (the window captions a whole group once), each is
+// told apart by its name.
+export function distinctLabels(fields) {
+  const uses = new Map();
+  for (const field of fields) uses.set(field.label, (uses.get(field.label) ?? 0) + 1);
+  return fields.map((field) => (uses.get(field.label) > 1 ? { ...field, label: `${field.label} (${field.name})` } : field));
 }

@@ -4,6 +4,7 @@ import { core } from './core.js';
 import { MemberPanel } from './memberPanel.js';
 import { PartyPanel } from './partyPanel.js';
 import { CommandPanel } from './commandPanel.js';
+import { BagPanel } from './bagPanel.js';
 import { showFileInfo } from './fileInfo.js';
 import { renderChanges } from './changeList.js';
 import { download } from './download.js';
@@ -18,11 +19,13 @@ let fileName = '';
 const refreshAll = () => {
   members.refresh();
   party.refresh();
+  bags.refresh();
   refreshState();
 };
 const members = new MemberPanel(document.forms.member, refreshAll);
 const party = new PartyPanel(document.forms.party, refreshAll);
 const commands = new CommandPanel($('#commands'));
+const bags = new BagPanel(document.forms.bags, refreshAll, (text, isError) => say(text, isError));
 
 function refreshState() {
   const info = core.info();
@@ -50,6 +53,7 @@ async function openFile(file) {
   $('#editor').hidden = false;
   members.reset();
   party.refresh();
+  bags.refresh();
   refreshState();
   say(core.info().cutShort ? '読み込み 成功 (ファイルが途中で切れています)' : '読み込み 成功');
 }

@@ -2,7 +2,7 @@
 // what the core read; "決定" hands the core only what was changed on screen, and the core
 // stores all of them as the window's "決定" does.
 import { core } from './core.js';
-import { makeField, show, valueOf } from './controls.js';
+import { distinctLabels, makeField, show, valueOf } from './controls.js';
 
 const groupBoxes = {
   identity: 'identity-fields',
@@ -26,7 +26,7 @@ export class MemberPanel {
   }
 
   build() {
-    for (const field of core.memberSchema()) {
+    for (const field of distinctLabels(core.memberSchema())) {
       const { row, control } = makeField(field, 'member');
       if (field.group === 'skills') row.dataset.filterText = field.label.toLowerCase();
       this.form.querySelector(`#${groupBoxes[field.group]}`).append(row);

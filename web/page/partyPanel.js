@@ -10,7 +10,7 @@ export class PartyPanel {
     this.boxes = new Map();
     this.shown = {};
     for (const field of core.partySchema()) {
-      const { row, control } = makeField({ ...field, kind: 'number' }, 'party');
+      const { row, control } = makeField(field, 'party');
       form.querySelector('#party-fields').append(row);
       this.boxes.set(field.name, control);
     }
@@ -29,7 +29,7 @@ export class PartyPanel {
     const edits = {};
     for (const [name, box] of this.boxes) if (box.value !== this.shown[name]) edits[name] = box.value;
     if (Object.keys(edits).length === 0) return;
-    core.storeParty(edits);
+    core.storeNamed(edits);
     this.onChange();
   }
 }

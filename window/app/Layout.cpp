@@ -8,6 +8,7 @@
 #include "character/IdentityEditors.h"
 #include "character/LbChar.h"
 #include "character/LvSkill.h"
+#include "character/PanelLabels.h"
 #include "character/StatusPanel.h"
 #include "framework/RecordButtons.h"
 #include "party/PartyPanel.h"
@@ -30,24 +31,24 @@ Component* CAppTvr::Place(int name, Component* component, const CPlacement& plac
 
 void CAppTvr::CreateControls() {
   // Character panel.
-  Place(id::kMemberGroup, new CGroupBox("人物"), {0, 0, 130, 510});
+  Place(id::kMemberGroup, new CGroupBox(panellabel::kMemberGroup), {0, 0, 130, 510});
   CLbChar* members = Place(id::kMemberList, new CLbChar(&doc_), {5, 20, 120, 490});
   CBtnPaste* paste = Place(id::kPaste, new CBtnPaste("貼付", members), {260, 426, 124, 23});
   Place(id::kCopy, new CBtnCopy("コピー", members, paste), {135, 426, 124, 23});
-  Place(id::kWeakest, new CBtnMin("最弱", members), {135, 450, 124, 23});
-  Place(id::kStrongest, new CBtnMax("最強", members), {260, 450, 124, 23});
+  Place(id::kWeakest, new CBtnMin(panellabel::kWeakest, members), {135, 450, 124, 23});
+  Place(id::kStrongest, new CBtnMax(panellabel::kStrongest, members), {260, 450, 124, 23});
   Place(id::kMemberDecide, new CBtnDecision("決定", members), {135, 475, 250, 35});
   Place(id::kName, new CEbName, {135, 0, 250, 25}, members);
   Place(id::kJob, new CCbJob, {135, 25, 250, 200}, members);
   Place(id::kSex, new CCbSex, {135, 50, 250, 200}, members);
-  Place(id::kBlockLabel, new CLabel("↓以外"), {135, 80, 250, 25}, members);
-  Place(id::kBlockStrongest, new CChStatusMax("最強"), {200, 77, 80, 23}, members);
-  Place(id::kBlockNormal, new CChStatusMin("通常"), {280, 77, 80, 23}, members);
+  Place(id::kBlockLabel, new CLabel(panellabel::kBlock), {135, 80, 250, 25}, members);
+  Place(id::kBlockStrongest, new CChStatusMax(panellabel::kBlockStrongest), {200, 77, 80, 23}, members);
+  Place(id::kBlockNormal, new CChStatusMin(panellabel::kBlockNormal), {280, 77, 80, 23}, members);
   Place(id::kStatusList, new CLvCharStatus, {135, 100, 250, 150}, members);
   Place(id::kSkillList, new CLvSkill, {135, 255, 250, 170}, members);
 
   // Equipment: one column, 25 pixels apart.
-  Place(id::kEquipmentGroup, new CGroupBox("装備"), {390, 0, 200, 225});
+  Place(id::kEquipmentGroup, new CGroupBox(panellabel::kEquipmentGroup), {390, 0, 200, 225});
   Place(id::kWeapon, new CCbEquipmentWeapon, {395, 20, 190, 300}, members);
   Place(id::kShield, new CCbEquipmentShield, {395, 45, 190, 300}, members);
   Place(id::kHead, new CCbEquipmentHead, {395, 70, 190, 300}, members);
@@ -58,14 +59,14 @@ void CAppTvr::CreateControls() {
   Place(id::kAccessory, new CCbEquipmentAccesories, {395, 195, 190, 300}, members);
 
   // Appearance: each label sits 5 pixels lower than the editor beside it.
-  Place(id::kAppearanceGroup, new CGroupBox("见た目"), {390, 225, 200, 205});
-  Place(id::kBodyWidthLabel, new CLabel("たいけい[横]"), {395, 250, 100, 25});
-  Place(id::kBodyHeightLabel, new CLabel("たいけい[纵]"), {395, 275, 100, 25});
-  Place(id::kHairStyleLabel, new CLabel("かみがた"), {395, 300, 100, 25});
-  Place(id::kHairColourLabel, new CLabel("かみのいろ"), {395, 325, 100, 25});
-  Place(id::kFaceLabel, new CLabel("かお"), {395, 350, 100, 25});
-  Place(id::kSkinLabel, new CLabel("はだのいろ"), {395, 375, 100, 25});
-  Place(id::kEyeLabel, new CLabel("めのいろ"), {395, 400, 100, 25});
+  Place(id::kAppearanceGroup, new CGroupBox(panellabel::kAppearanceGroup), {390, 225, 200, 205});
+  Place(id::kBodyWidthLabel, new CLabel(panellabel::kBodyWidth), {395, 250, 100, 25});
+  Place(id::kBodyHeightLabel, new CLabel(panellabel::kBodyHeight), {395, 275, 100, 25});
+  Place(id::kHairStyleLabel, new CLabel(panellabel::kAppearance[0]), {395, 300, 100, 25});
+  Place(id::kHairColourLabel, new CLabel(panellabel::kAppearance[1]), {395, 325, 100, 25});
+  Place(id::kFaceLabel, new CLabel(panellabel::kAppearance[2]), {395, 350, 100, 25});
+  Place(id::kSkinLabel, new CLabel(panellabel::kAppearance[3]), {395, 375, 100, 25});
+  Place(id::kEyeLabel, new CLabel(panellabel::kAppearance[4]), {395, 400, 100, 25});
   Place(id::kBodyWidth, new CEbHumanBodyWidth, {485, 245, 100, 25}, members);
   Place(id::kBodyHeight, new CEbHumanBodyHeight, {485, 270, 100, 25}, members);
   Place(id::kHairStyle, new CCbHumanTypeHearStyle, {485, 295, 100, 200}, members);

@@ -17,7 +17,7 @@ void CLbChar::CommitSelected() {
   if (entry == nullptr) return;
   // An item's text cannot be changed in place: delete and re-insert it at the same index,
   // which keeps item i standing for entry i.
-  const std::string name = Document().ReadName(MemberOf(*entry).memberBase);
+  const std::string name = ListedName(Document(), MemberOf(*entry));
   DeleteString(index);
   InsertString(index, name.c_str());
   // Leave nothing selected, so the buttons that need a member wait for a new choice.

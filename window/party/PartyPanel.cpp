@@ -21,7 +21,7 @@ void CLbInputStatus::Refresh(CSaveData&) {
 
 void CEbInputStatus::ShowRecord(CSaveData& doc, CInfo& record) {
   const CInputInfoRecord& value = ValueOf(record);
-  SetText(FormatUnsigned(doc.ReadField(value.field)).c_str());
+  SetText(FormatUnsigned(ReadInputValue(doc, value)).c_str());
 }
 
 void CEbInputStatus::StoreRecord(CSaveData& doc, CInfo& record) {

@@ -1,0 +1,336 @@
+#include "fields/Catalogue.h"
+
+#include <map>
+
+#include "bulk/Bags.h"
+#include "bulk/CollectionRoutines.h"
+#include "bulk/CommandTable.h"
+#include "fields/MemberFieldTable.h"
+#include "fields/ValueNames.h"
+#include "party/InputInfo.h"
+#include "savedata/SaveData.h"
+#include "savedata/SaveMap.h"
+
+namespace fields {
+
+namespace {
+
+constexpr char kMemberPrefix[] = "member.";
+constexpr char kBagPrefix[] = "bag.";
+constexpr char kNone[] = "none";
+constexpr char kOn[] = "on";
+constexpr char kOff[] = "off";
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+CByteRange Span(uint32_t first, uint32_t last) { return {first, last - first + 1}; }
+
+// The regions each settings row writes: its field, or the regions its routine works on.
+std::vector<CByteRange> CommandBytes(size_t row) {
+  using namespace savemap;
+  const CSettingCommand& command = kSettingCommands[row];
+  for (const CBagRecord& bag : kBags)
+    if (row == bag.clearRow || row == bag.clearRow + 1)
+      return {{bag.idArray, kItemIdWidth * bag.slots}, {bag.countArray, bag.slots}};
+  const SettingRoutine routine = command.routine;
+  if (routine == WriteMin || routine == WriteMax) return {{command.field.offset, command.field.width}};
+  if (routine == InnClear || routine == InnMax) return {{field::kInnLevel.offset, field::kInnLevel.width}};
+  if (routine == EncyclopediaClear || routine == EncyclopediaMax)
+    return {{kEncyclopedia, kEncyclopediaEntrySize * kEncyclopediaEntries}};
+  if (routine == TitleClear || routine == TitleMax)
+    return {Span(kTitleFirst, kTitleTail), Span(kTitleExtra, kTitleExtraLast)};
+  if (routine == CatalogClear || routine == CatalogMax) return {Span(kCatalogueFirst, kSharedFlagByte)};
+  if (routine == CollectionClear || routine == CollectionMax) return {Span(kSharedFlagByte, kCollectionTail)};
+  if (routine == AlchemyClear || routine == AlchemyMax)
+    return {{kAlchemyRecipes, kAlchemyRecipeEntrySize * kAlchemyRecipeEntries}};
+  return {};
+}
+
+// The items a bag takes, as options: an equipment bag's catalogue without its empty row;
+// the item bag's fill list, which has no names.
+const std::vector<COption>& BagOptions(const CBagRecord& bag) {
+  static std::map<const CBagRecord*, std::vector<COption>> built;
+  auto found = built.find(&bag);
+  if (found != built.end()) return found->second;
+  std::vector<COption> options;
+  if (bag.IsEquipment()) {
+    const CChoiceTable& rows = ChoiceFieldOf(bag.part)->table();
+    for (size_t row = 1; row < rows.size(); ++row) options.push_back({rows[row].name, "", rows[row].male});
+  } else {
+    for (uint16_t id : bag.ids()) options.push_back({std::to_string(id), "", id});
+  }
+  return built.emplace(&bag, std::move(options)).first->second;
+}
+
+CValueInfo Value(std::string name, std::string label, Kind kind, Group group) {
+  CValueInfo value;
+  value.name = std::move(name);
+  value.label = std::move(label);
+  value.kind = kind;
+  value.group = group;
+  return value;
+}
+
+CValueInfo PartyValue(size_t row) {
+  const CInputInfoRecord& record = kInputInfoTable[row];
+  CValueInfo value = Value(kPartyValueNames[row], record.listLabel, Kind::kNumber, Group::kParty);
+  value.minimum = record.field.minimum;
+  value.maximum = record.field.maximum;
+  value.unit = record.unitLabel;
+  value.bytes = {{record.field.offset, record.field.width}};
+  value.index = row;
+  return value;
+}
+
+CValueInfo CommandValue(size_t row) {
+  CValueInfo value = Value(SettingCommandName(row), kSettingCommands[row].label, Kind::kCommand, Group::kCommand);
+  value.bytes = CommandBytes(row);
+  value.index = row;
+  return value;
+}
+
+CValueInfo MemberValue(int number, const CStatus& entry, size_t index) {
+  const CMemberField& field = MemberFields()[index];
+  CValueInfo value =
+      Value(kMemberPrefix + std::to_string(number) + "." + field.key, field.label, field.kind, Group::kMember);
+  value.minimum = field.minimum;
+  value.maximum = field.maximum;
+  if (!field.options.empty()) value.options = &field.options;
+  for (const CByteRange& range : field.bytes) value.bytes.push_back({entry.memberBase + range.offset, range.length});
+  value.member = number;
+  value.index = index;
+  return value;
+}
+
+CValueInfo BagValue(size_t bagRow, uint32_t slot) {
+  const CBagRecord& bag = kBags[bagRow];
+  CValueInfo value =
+      Value(std::string(kBagPrefix) + bag.name + "." + std::to_string(slot), BagLabel(bag), Kind::kBagSlot, Group::kBag);
+  value.minimum = 1;  // the count
+  value.maximum = savemap::kFullBagCount;
+  value.options = &BagOptions(bag);
+  value.bytes = {{bag.idArray + savemap::kItemIdWidth * slot, savemap::kItemIdWidth}, {bag.countArray + slot, 1}};
+  value.index = bagRow;
+  value.slot = slot;
+  return value;
+}
+
+size_t BagRow(const CBagRecord& bag) { return static_cast<size_t>(&bag - kBags); }
+
+// The value a name stands for in the document whose members are listed; throws
+// CFieldError naming what is unknown.
+CValueInfo Resolve(const std::vector<CListedMember>& members, const std::string& name) {
+  for (size_t row = 0; row < kInputInfoCount; ++row)
+    if (name == kPartyValueNames[row]) return PartyValue(row);
+  if (StartsWith(name, kMemberPrefix)) {
+    const size_t numberStart = sizeof kMemberPrefix - 1;
+    const size_t dot = name.find('.', numberStart);
+    const long long number =
+        dot == std::string::npos ? -1 : PlainNumber(name.substr(numberStart, dot - numberStart), 1000);
+    if (number < 0) throw CFieldError("unknown field '" + name + "' (member.N.FIELD)");
+    if (number < 1 || static_cast<size_t>(number) > members.size())
+      throw CFieldError("no member " + std::to_string(number) + " (the area lists " +
+                        std::to_string(members.size()) + ")");
+    const CMemberField& field = ResolveMemberField(name.substr(dot + 1), name);
+    return MemberValue(static_cast<int>(number), members[static_cast<size_t>(number) - 1].entry,
+                       static_cast<size_t>(&field - MemberFields().data()));
+  }
+  if (StartsWith(name, kBagPrefix)) {
+    const size_t bagStart = sizeof kBagPrefix - 1;
+    const size_t dot = name.find('.', bagStart);
+    if (dot == std::string::npos) throw CFieldError("unknown field '" + name + "' (bag.BAG.SLOT)");
+    const std::string bagName = name.substr(bagStart, dot - bagStart);
+    const CBagRecord* bag = FindBag(bagName.c_str());
+    if (bag == nullptr) throw CFieldError("unknown bag '" + bagName + "' in " + name);
+    const long long slot = PlainNumber(name.substr(dot + 1), 0xFFFFFFFF);
+    if (slot < 0) throw CFieldError("unknown slot '" + name.substr(dot + 1) + "' in " + name);
+    if (slot >= bag->slots)
+      throw CFieldError("no slot " + std::to_string(slot) + " in " + name + " (the " + bag->name +
+                        " bag has " + std::to_string(bag->slots) + ")");
+    return BagValue(BagRow(*bag), static_cast<uint32_t>(slot));
+  }
+  const int command = FindSettingCommand(name);
+  if (command >= 0) return CommandValue(static_cast<size_t>(command));
+  throw CFieldError("unknown field '" + name + "'");
+}
+
+std::string SlotText(const CBagSlot& slot) {
+  if (slot.id == savemap::kNoItem && slot.count == savemap::kEmptyBagCount) return kNone;
+  return std::to_string(slot.id) + ":" + std::to_string(slot.count);
+}
+
+// ITEM[:COUNT] or "none", as a bag slot edit takes it.
+CBagSlot ParseSlot(const CBagRecord& bag, const std::vector<COption>& items, const std::string& typed,
+                   const std::string& name) {
+  if (typed == kNone) return {savemap::kNoItem, savemap::kEmptyBagCount};
+  std::string item = typed;
+  unsigned char count = savemap::kFullBagCount;
+  const size_t colon = typed.rfind(':');
+  if (colon != std::string::npos) {
+    item = typed.substr(0, colon);
+    const std::string countText = typed.substr(colon + 1);
+    const long long parsed = PlainNumber(countText, savemap::kFullBagCount);
+    if (parsed < 1)
+      throw CFieldError("count '" + countText + "' for " + name + " is not 1 to " +
+                        std::to_string(savemap::kFullBagCount));
+    count = static_cast<unsigned char>(parsed);
+  }
+  const long long id = PlainNumber(item, 0xFFFF);
+  if (id >= 0) {
+    if (!BagTakes(bag, static_cast<uint16_t>(id))) throw CFieldError("unknown item " + item + " for " + name);
+    return {static_cast<uint16_t>(id), count};
+  }
+  if (bag.IsEquipment())
+    for (const COption& option : items)
+      if (item == option.label) return {static_cast<uint16_t>(option.number), count};
+  throw CFieldError("unknown item '" + item + "' for " + name);
+}
+
+}  // namespace
+
+CListedMember MemberNumbered(const CSaveData& doc, int number) {
+  std::vector<CListedMember> members = ListMembers(doc);
+  if (number < 1 || static_cast<size_t>(number) > members.size())
+    throw CFieldError("no member " + std::to_string(number) + " (the area lists " +
+                      std::to_string(members.size()) + ")");
+  return members[static_cast<size_t>(number) - 1];
+}
+
+std::vector<CValueInfo> ListValues(const CSaveData& doc) {
+  std::vector<CValueInfo> values;
+  for (size_t row = 0; row < kInputInfoCount; ++row) values.push_back(PartyValue(row));
+  for (size_t row = 0; row < kSettingCommandCount; ++row) values.push_back(CommandValue(row));
+  int number = 0;
+  for (const CListedMember& member : ListMembers(doc)) {
+    ++number;
+    for (size_t index = 0; index < MemberFields().size(); ++index)
+      values.push_back(MemberValue(number, member.entry, index));
+  }
+  for (size_t row = 0; row < kBagCount; ++row)
+    for (uint32_t slot = 0; slot < kBags[row].slots; ++slot) values.push_back(BagValue(row, slot));
+  return values;
+}
+
+std::optional<CValueInfo> FindValue(const CSaveData& doc, const std::string& name) {
+  try {
+    return Resolve(ListMembers(doc), name);
+  } catch (const CFieldError&) {
+    return std::nullopt;
+  }
+}
+
+struct CValueReader::CState {
+  const CSaveData& doc;
+  std::vector<CListedMember> members;
+  std::map<int, CMemberValues> shown;  // by member number, read on first use
+};
+
+CValueReader::CValueReader(const CSaveData& doc) : state_(new CState{doc, ListMembers(doc), {}}) {}
+CValueReader::~CValueReader() { delete state_; }
+
+CValueReading CValueReader::Read(const CValueInfo& value) {
+  const CSaveData& doc = state_->doc;
+  CValueReading reading;
+  switch (value.group) {
+    case Group::kParty:
+      reading.number = ReadInputValue(doc, kInputInfoTable[value.index]);
+      reading.text = std::to_string(reading.number);
+      break;
+    case Group::kCommand:
+      break;
+    case Group::kMember: {
+      if (value.member < 1 || static_cast<size_t>(value.member) > state_->members.size()) {
+        reading.present = false;
+        break;
+      }
+      const CStatus& entry = state_->members[static_cast<size_t>(value.member) - 1].entry;
+      auto shown = state_->shown.find(value.member);
+      if (shown == state_->shown.end()) shown = state_->shown.emplace(value.member, ReadMember(doc, entry)).first;
+      reading = ReadMemberField(shown->second, doc, entry, MemberFields()[value.index]);
+      break;
+    }
+    case Group::kBag: {
+      const CBagSlot slot = ReadBagSlot(doc, kBags[value.index], value.slot);
+      reading.number = slot.id;
+      reading.row = slot.count;
+      reading.text = SlotText(slot);
+      break;
+    }
+  }
+  return reading;
+}
+
+std::string ValueText(const CSaveData& doc, const CValueInfo& value) { return CValueReader(doc).Text(value); }
+
+struct CEditSession::CState {
+  struct CPartyEdit {
+    size_t row;
+    std::string typed;
+  };
+  // A member as shown in the character panel, with the edits made on screen.
+  struct CMemberEdit {
+    int number;
+    CStatus entry;
+    CMemberValues shown;
+  };
+  struct CSlotEdit {
+    size_t bag;
+    uint32_t slot;
+    CBagSlot value;
+  };
+
+  const CSaveData& doc;
+  std::vector<CListedMember> members;
+  std::vector<CPartyEdit> party;
+  std::vector<CMemberEdit> memberEdits;  // in the order first named
+  std::vector<CSlotEdit> slots;
+  bool ticked[kSettingCommandCount] = {};
+};
+
+CEditSession::CEditSession(const CSaveData& doc) : state_(new CState{doc, ListMembers(doc), {}, {}, {}}) {}
+CEditSession::~CEditSession() { delete state_; }
+
+void CEditSession::Set(const std::string& name, const std::string& typed) {
+  CState& state = *state_;
+  const CValueInfo value = Resolve(state.members, name);
+  switch (value.group) {
+    case Group::kParty:
+      state.party.push_back({value.index, typed});
+      break;
+    case Group::kCommand:
+      if (typed != kOn && typed != kOff) throw CFieldError("unknown value '" + typed + "' for " + name + " (on or off)");
+      state.ticked[value.index] = typed == kOn;
+      break;
+    case Group::kMember: {
+      CState::CMemberEdit* edit = nullptr;
+      for (CState::CMemberEdit& shown : state.memberEdits)
+        if (shown.number == value.member) edit = &shown;
+      const CStatus& entry = state.members[static_cast<size_t>(value.member) - 1].entry;
+      // The edit is made on a copy, so a value the editor refuses leaves nothing behind.
+      CMemberValues shown = edit != nullptr ? edit->shown : ReadMember(state.doc, entry);
+      EditMemberField(shown, MemberFields()[value.index], typed, name);
+      if (edit != nullptr)
+        edit->shown = shown;
+      else
+        state.memberEdits.push_back({value.member, entry, shown});
+      break;
+    }
+    case Group::kBag: {
+      const CBagRecord& bag = kBags[value.index];
+      state.slots.push_back({value.index, value.slot, ParseSlot(bag, *value.options, typed, name)});
+      break;
+    }
+  }
+}
+
+void CEditSession::Apply(CSaveData& doc) {
+  CState& state = *state_;
+  // The party panel's "決定": the typed text read by the number-entry rule, clamped.
+  for (const CState::CPartyEdit& edit : state.party) StoreInputValue(doc, kInputInfoTable[edit.row], edit.typed.c_str());
+  for (CState::CMemberEdit& edit : state.memberEdits) StoreMember(doc, edit.entry, edit.shown);
+  for (const CState::CSlotEdit& edit : state.slots) StoreBagSlot(doc, kBags[edit.bag], edit.slot, edit.value);
+  // As a save with these rows ticked: the last changes, in table order.
+  RunTickedCommands(doc, state.ticked);
+}
+
+}  // namespace fields

@@ -1,0 +1,373 @@
+#include "fields/MemberFieldTable.h"
+
+#include <map>
+
+#include "bulk/Bags.h"
+#include "bulk/CommandTable.h"
+#include "character/JobTable.h"
+#include "character/PanelLabels.h"
+#include "character/SkillRecords.h"
+#include "character/StatusRows.h"
+#include "fields/EscapedText.h"
+#include "fields/ValueNames.h"
+#include "savedata/SaveData.h"
+
+namespace fields {
+
+namespace member = savemap::member;
+namespace mfield = savemap::member::field;
+
+std::string BagLabel(const CBagRecord& bag) {
+  static const std::string clear = "クリア";
+  std::string label = kSettingCommands[bag.clearRow].label;
+  const size_t at = label.rfind(clear);
+  return at == std::string::npos ? label : label.substr(0, at);
+}
+
+namespace {
+
+constexpr char kOn[] = "on";
+constexpr char kOff[] = "off";
+
+// The selectors of the appearance, in the order of CMemberValues::appearance.
+const MemberPart kAppearanceParts[kAppearanceTypeCount] = {
+    MemberPart::kHairStyle, MemberPart::kHairColour, MemberPart::kFace, MemberPart::kSkin, MemberPart::kEye};
+
+CByteRange Bytes(const savemap::CField& field) { return {field.offset, field.width}; }
+
+CMemberField Field(std::string key, std::string label, Kind kind, std::vector<CByteRange> bytes,
+                   MemberEditor editor, size_t index = 0, std::string keyword = {}) {
+  CMemberField row;
+  row.key = std::move(key);
+  row.label = std::move(label);
+  row.kind = kind;
+  row.bytes = std::move(bytes);
+  row.editor = editor;
+  row.index = index;
+  row.keyword = std::move(keyword);
+  return row;
+}
+
+CMemberField Number(std::string key, std::string label, const savemap::CField& field, MemberEditor editor,
+                    size_t index, std::string keyword = {}) {
+  CMemberField row = Field(std::move(key), std::move(label), Kind::kNumber, {Bytes(field)}, editor, index,
+                           std::move(keyword));
+  row.minimum = field.minimum;
+  row.maximum = field.maximum;
+  return row;
+}
+
+CMemberField Choice(std::string key, std::string label, Kind kind, std::vector<COption> options,
+                    std::vector<CByteRange> bytes, MemberEditor editor, size_t index = 0,
+                    std::string keyword = {}) {
+  CMemberField row = Field(std::move(key), std::move(label), kind, std::move(bytes), editor, index,
+                           std::move(keyword));
+  row.options = std::move(options);
+  return row;
+}
+
+std::vector<COption> ChoiceOptions(MemberPart part, bool numbersAreValues) {
+  std::vector<COption> options;
+  const CChoiceTable& rows = ChoiceFieldOf(part)->table();
+  for (size_t row = 0; row < rows.size(); ++row)
+    options.push_back({rows[row].name, "", numbersAreValues ? rows[row].male : static_cast<uint32_t>(row)});
+  return options;
+}
+
+// The status row's key: what "set" takes after "member.N.".
+CMemberField StatusField(size_t row) {
+  const CStatusRow& status = kStatusRows[row];
+  const auto named = [&](std::string key, const char* keyword) {
+    return Number(std::move(key), status.label, status.field, MemberEditor::kStatusRow, row, keyword);
+  };
+  if (status.field.offset == mfield::kFreeSkillPoints.offset) return named("skill-points", "");
+  for (uint32_t job = 0; job < member::kJobCount; ++job) {
+    if (status.field.offset == mfield::JobLevel(job).offset)
+      return named(std::string("level.") + kJobNames[job], "JOB");
+    if (status.field.offset == mfield::JobExperience(job).offset)
+      return named(std::string("exp.") + kJobNames[job], "JOB");
+  }
+  for (uint32_t line = 0; line < member::kSkillLineCount; ++line)
+    if (status.field.offset == mfield::SkillLine(line).offset)
+      return named(std::string("skill-line.") + kSkillLineNames[line], "LINE");
+  return named("status-row." + std::to_string(row), "ROW");
+}
+
+std::vector<CMemberField> BuildFields() {
+  std::vector<CMemberField> fields;
+  const savemap::CField name{member::kName, member::kNameLength, 0, 0};
+  fields.push_back(Field("name", panellabel::kMemberGroup, Kind::kName, {Bytes(name)}, MemberEditor::kName));
+
+  CMemberField job = Choice("job", panellabel::kMemberGroup, Kind::kChoice, ChoiceOptions(MemberPart::kJob, true),
+                            {Bytes(mfield::kCurrentJob)}, MemberEditor::kJob);
+  job.part = MemberPart::kJob;
+  for (COption& option : job.options)
+    if (option.number < member::kJobCount) option.name = kJobNames[option.number];
+  fields.push_back(job);
+
+  fields.push_back(Choice("sex", panellabel::kMemberGroup, Kind::kChoice,
+                          {{kSexNames[0], "male", 0}, {kSexNames[1], "female", 1}},
+                          {Bytes(mfield::kSkinEyes)},  // bit 0 is the sex
+                          MemberEditor::kSex));
+  fields.push_back(Choice("unlisted", panellabel::kBlock, Kind::kAction,
+                          {{panellabel::kBlockStrongest, "strongest", 0}, {panellabel::kBlockNormal, "normal", 1}},
+                          {{member::kUnlistedBlock, member::kUnlistedBlockLength}}, MemberEditor::kBlock));
+  fields.push_back(Choice("status", std::string(panellabel::kWeakest) + " / " + panellabel::kStrongest,
+                          Kind::kAction,
+                          {{panellabel::kWeakest, "weakest", 0}, {panellabel::kStrongest, "strongest", 1}}, {},
+                          MemberEditor::kStatusLimits));
+
+  for (size_t row = 0; row < kStatusRowCount; ++row) fields.push_back(StatusField(row));
+
+  for (size_t k = 0; k < kSkillRecordCount; ++k) {
+    const CSkillRecord& skill = kSkillRecords[k];
+    CMemberField flag = Field("skill." + std::to_string(k), skill.name, Kind::kFlag,
+                              {{member::kLearnedSkills + skill.byteIndex, 1}}, MemberEditor::kSkill, k, "K");
+    flag.maximum = 1;
+    fields.push_back(flag);
+  }
+
+  size_t slot = 0;
+  for (const CBagRecord& bag : kBags) {
+    if (!bag.IsEquipment()) continue;
+    CMemberField equip = Choice(std::string("equip.") + bag.name, BagLabel(bag), Kind::kChoice,
+                                ChoiceOptions(bag.part, true), {Bytes(ChoiceFieldOf(bag.part)->field)},
+                                MemberEditor::kEquipment, slot++, "SLOT");
+    equip.options[0].name = "none";
+    equip.part = bag.part;
+    fields.push_back(equip);
+  }
+
+  fields.push_back(Number("body-width", panellabel::kBodyWidth, mfield::kBodyWidth, MemberEditor::kBody,
+                          kBodyWidthIndex));
+  fields.push_back(Number("body-height", panellabel::kBodyHeight, mfield::kBodyHeight, MemberEditor::kBody,
+                          kBodyHeightIndex));
+
+  const MemberPart* const appearance = kAppearanceParts;
+  for (size_t type = 0; type < kAppearanceTypeCount; ++type) {
+    fields.push_back(Choice(kAppearanceNames[type], panellabel::kAppearance[type], Kind::kChoice,
+                            ChoiceOptions(appearance[type], false), {Bytes(ChoiceFieldOf(appearance[type])->field)},
+                            MemberEditor::kAppearance, type));
+    fields.back().part = appearance[type];
+  }
+  for (CMemberField& field : fields) {
+    if (field.editor == MemberEditor::kSex) field.part = MemberPart::kSex;
+    if (field.editor == MemberEditor::kBlock) field.part = MemberPart::kStrongestBlock;
+    if (field.editor == MemberEditor::kStatusLimits || field.editor == MemberEditor::kStatusRow)
+      field.part = MemberPart::kStatus;
+    if (field.editor == MemberEditor::kSkill) field.part = MemberPart::kLearnedSkills;
+    if (field.editor == MemberEditor::kBody)
+      field.part = field.index == kBodyWidthIndex ? MemberPart::kBodyWidth : MemberPart::kBodyHeight;
+  }
+  return fields;
+}
+
+MemberPart PartOf(const CMemberField& field) { return field.part; }
+
+// The keys by which a dotted field may also be named: a job by its label or id, a skill
+// line by its label, a skill by its number with leading zeros.
+std::string CanonicalKey(const std::string& prefix, const std::string& part) {
+  if (prefix == "level" || prefix == "exp") {
+    const int job = FindJobId(part);
+    return job < 0 ? std::string() : prefix + "." + kJobNames[job];
+  }
+  if (prefix == "skill-line") {
+    const int line = FindSkillLine(part);
+    return line < 0 ? std::string() : prefix + "." + kSkillLineNames[line];
+  }
+  if (prefix == "skill") {
+    const long long k = PlainNumber(part, kSkillRecordCount - 1);
+    return k < 0 ? std::string() : prefix + "." + std::to_string(k);
+  }
+  return prefix + "." + part;
+}
+
+[[noreturn]] void UnknownValue(const std::string& typed, const std::string& fullName) {
+  throw CFieldError("unknown value '" + typed + "' for " + fullName);
+}
+
+// A choice's row by its label or ASCII name.
+long long NamedRow(const CMemberField& field, const std::string& typed) {
+  for (size_t row = 0; row < field.options.size(); ++row)
+    if (typed == field.options[row].label || (!field.options[row].name.empty() && typed == field.options[row].name))
+      return static_cast<long long>(row);
+  return -1;
+}
+
+void EditName(CMemberValues& shown, const std::string& typed, const std::string& fullName) {
+  std::string bytes;
+  if (!UnescapeBytes(typed, bytes)) UnknownValue(typed, fullName);
+  // The name box stores the bytes it was shown while its text is the one shown, bytes
+  // behind the name's end included.
+  if (bytes == NameText(shown)) return;
+  SetNameText(shown, bytes);
+}
+
+void EditJob(CMemberValues& shown, const std::string& typed, const std::string& fullName) {
+  if (typed == JobChoices()[0].name) {
+    SelectRow(shown, MemberPart::kJob, 0);  // "不明" keeps the stored job
+    return;
+  }
+  const int id = FindJobId(typed);
+  if (id < 0) UnknownValue(typed, fullName);
+  SelectValue(shown, MemberPart::kJob, static_cast<uint32_t>(id));
+}
+
+// An item by its id or its name in the slot's catalogue; "none" is the empty slot.
+void EditEquipment(CMemberValues& shown, const CMemberField& field, const std::string& typed,
+                   const std::string& fullName) {
+  const MemberPart part = PartOf(field);
+  if (typed == "none") {
+    SelectRow(shown, part, 0);
+    return;
+  }
+  const long long id = PlainNumber(typed, 0xFFFF);
+  if (id >= 0) {
+    if (!SelectValue(shown, part, static_cast<uint32_t>(id)))
+      throw CFieldError("unknown item " + typed + " for " + fullName);
+    return;
+  }
+  const long long row = NamedRow(field, typed);
+  if (row < 0) throw CFieldError("unknown item '" + typed + "' for " + fullName);
+  SelectRow(shown, part, static_cast<size_t>(row));
+}
+
+// A type by its name in the list ("タイプ3", "不明") or by its row number.
+void EditAppearance(CMemberValues& shown, const CMemberField& field, const std::string& typed,
+                    const std::string& fullName) {
+  long long row = NamedRow(field, typed);
+  if (row < 0) row = PlainNumber(typed, static_cast<long long>(field.options.size()) - 1);
+  if (row < 0) UnknownValue(typed, fullName);
+  SelectRow(shown, PartOf(field), static_cast<size_t>(row));
+}
+
+}  // namespace
+
+const std::vector<CMemberField>& MemberFields() {
+  static const std::vector<CMemberField> fields = BuildFields();
+  return fields;
+}
+
+namespace {
+
+const std::map<std::string, size_t>& FieldsByKey() {
+  static const std::map<std::string, size_t> keys = [] {
+    std::map<std::string, size_t> built;
+    for (size_t i = 0; i < MemberFields().size(); ++i) built.emplace(MemberFields()[i].key, i);
+    return built;
+  }();
+  return keys;
+}
+
+}  // namespace
+
+const CMemberField* FindMemberField(const std::string& key) {
+  const auto exact = FieldsByKey().find(key);
+  if (exact != FieldsByKey().end()) return &MemberFields()[exact->second];
+  const size_t dot = key.find('.');
+  if (dot == std::string::npos) return nullptr;
+  const auto canonical = FieldsByKey().find(CanonicalKey(key.substr(0, dot), key.substr(dot + 1)));
+  return canonical == FieldsByKey().end() ? nullptr : &MemberFields()[canonical->second];
+}
+
+const CMemberField& ResolveMemberField(const std::string& key, const std::string& fullName) {
+  if (const CMemberField* field = FindMemberField(key)) return *field;
+  // A field that takes a part after the dot but was given an unknown one is named as such.
+  const size_t dot = key.find('.');
+  if (dot != std::string::npos) {
+    const std::string prefix = key.substr(0, dot) + ".";
+    for (const CMemberField& field : MemberFields())
+      if (field.key.compare(0, prefix.size(), prefix) == 0)
+        throw CFieldError("unknown " + key.substr(0, dot) + " '" + key.substr(dot + 1) + "' in " + fullName);
+  }
+  throw CFieldError("unknown field '" + fullName + "'");
+}
+
+void EditMemberField(CMemberValues& shown, const CMemberField& field, const std::string& typed,
+                     const std::string& fullName) {
+  switch (field.editor) {
+    case MemberEditor::kName:
+      EditName(shown, typed, fullName);
+      break;
+    case MemberEditor::kJob:
+      EditJob(shown, typed, fullName);
+      break;
+    case MemberEditor::kSex: {
+      const long long row = NamedRow(field, typed);
+      if (row < 0) UnknownValue(typed, fullName);
+      shown.female = field.options[static_cast<size_t>(row)].number == 1;
+      break;
+    }
+    case MemberEditor::kBlock:
+      if (typed == field.options[0].name)
+        shown.strongestBlock = true;  // the tick of "最強"
+      else if (typed == field.options[1].name)
+        shown.normalBlock = true;  // the tick of "通常"
+      else
+        UnknownValue(typed, fullName);
+      break;
+    case MemberEditor::kStatusLimits:
+      if (typed != field.options[0].name && typed != field.options[1].name) UnknownValue(typed, fullName);
+      SetStatusLimits(shown, typed == field.options[1].name);  // "最弱" / "最強"
+      break;
+    case MemberEditor::kStatusRow:
+      SetStatusText(shown, field.index, typed.c_str());
+      break;
+    case MemberEditor::kSkill:
+      if (typed != kOn && typed != kOff) UnknownValue(typed, fullName);
+      shown.learned[field.index] = typed == kOn;
+      break;
+    case MemberEditor::kEquipment:
+      EditEquipment(shown, field, typed, fullName);
+      break;
+    case MemberEditor::kBody:
+      SetBodyText(shown, field.index, typed.c_str());
+      break;
+    case MemberEditor::kAppearance:
+      EditAppearance(shown, field, typed, fullName);
+      break;
+  }
+}
+
+CValueReading ReadMemberField(const CMemberValues& shown, const CSaveData& doc, const CStatus& entry,
+                              const CMemberField& field) {
+  CValueReading reading;
+  switch (field.editor) {
+    case MemberEditor::kName:
+      reading.text = EscapeBytes(NameText(shown));
+      break;
+    case MemberEditor::kSex:
+      reading.number = shown.female ? 1 : 0;
+      reading.row = reading.number;
+      reading.text = field.options[reading.row].label;
+      break;
+    case MemberEditor::kBlock:
+    case MemberEditor::kStatusLimits:
+      break;
+    case MemberEditor::kStatusRow:
+      reading.number = shown.status[field.index];
+      reading.text = std::to_string(reading.number);
+      break;
+    case MemberEditor::kSkill:
+      reading.number = shown.learned[field.index] ? 1 : 0;
+      reading.text = reading.number != 0 ? kOn : kOff;
+      break;
+    case MemberEditor::kBody:
+      reading.number = shown.body[field.index];
+      reading.text = std::to_string(reading.number);
+      break;
+    case MemberEditor::kJob:
+    case MemberEditor::kEquipment:
+    case MemberEditor::kAppearance: {
+      const MemberPart part = PartOf(field);
+      const CChoiceField& choice = *ChoiceFieldOf(part);
+      reading.row = ChoiceRow(shown, part);
+      reading.text = field.options[reading.row].label;
+      reading.number = doc.ReadField(choice.field, entry.memberBase) & choice.mask;
+      break;
+    }
+  }
+  return reading;
+}
+
+}  // namespace fields

@@ -1,0 +1,32 @@
+// How the catalogue takes and shows one member value: the character panel's editors,
+// named. Used by the catalogue only; front ends go through fields/Catalogue.h.
+#pragma once
+
+#include <string>
+
+#include "character/MemberModel.h"
+#include "fields/Catalogue.h"
+
+namespace fields {
+
+// The row of a key (old spellings included). Throws CFieldError naming fullName for an
+// unknown field, or for a known field whose part after the dot names nothing.
+const CMemberField& ResolveMemberField(const std::string& key, const std::string& fullName);
+
+// Changes the shown values as the field's editor changes on screen; throws CFieldError
+// (and changes nothing) for a value the editor does not take.
+void EditMemberField(CMemberValues& shown, const CMemberField& field, const std::string& typed,
+                     const std::string& fullName);
+
+// What the field's editor shows for the member; stored holds the bits of a choice's field.
+CValueReading ReadMemberField(const CMemberValues& shown, const CSaveData& doc, const CStatus& entry,
+                              const CMemberField& field);
+
+}  // namespace fields
+
+struct CBagRecord;
+namespace fields {
+// The window's word for a bag and its equipment slot: its clear row's label without
+// "クリア" ("武器", "铠", "アイテム").
+std::string BagLabel(const CBagRecord& bag);
+}  // namespace fields
