@@ -8,7 +8,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # emcc's JS optimizer needs Debian's acorn, which node 20 does not find by itself.
 export NODE_PATH=/usr/share/nodejs
 jobs=${JOBS:-$(nproc)}
-emcmake cmake -S "$top" -B "$top/build/wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# emcmake says what it runs on stderr; the log keeps it, and shows it when the step fails.
+mkdir -p "$top/build"
+emcmake cmake -S "$top" -B "$top/build/wasm" -DCMAKE_BUILD_TYPE=Release >"$top/build/wasm-configure.log" 2>&1 \
+  || { cat "$top/build/wasm-configure.log"; exit 1; }
 cmake --build "$top/build/wasm" -j "$jobs" -- --no-print-directory >/dev/null
 [ "${1:-}" = "--build-only" ] && exit 0
 

@@ -143,6 +143,7 @@ test('copying the area asks first, then carries the open area over the other one
 test('a bag slot at a time: the slots changed are stored, an item the bag does not take changes nothing', async () => {
   const input = makeSave({ seed: 31 });
   const { page, context } = await openedPage(input);
+  await page.click('#bag-box > summary');
   await page.selectOption('form[name=bags] select[name=bag]', 'weapon');
   await page.fill('form[name=bags] [name="bag.weapon.5"]', 'くだものナイフ');
   await page.fill('form[name=bags] [name="bag.weapon.5.count"]', '3');

@@ -36,6 +36,7 @@ test('no request goes beyond the page\'s own files, and the policy blocks any th
 test('every control has a visible label tied to it, and the named controls are where scripts look', async () => {
   const { page, context } = await s.open();
   await openFile(page, await writeTemp(dir, 'LABEL.SAV', makeSave()));
+  await page.click('#bag-box > summary');
   await page.selectOption('form[name=bags] select[name=bag]', 'weapon');
   const unlabelled = await page.$$eval('input, select, textarea', (controls) => controls
     .filter((c) => c.type !== 'hidden')

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -204,11 +205,23 @@ bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, 
   return PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); });
 }
 
-// The values of one group of the catalogue, with what the page shows of them.
+// The values of one group of the catalogue that no member holds (party values, commands):
+// the same for every document, so listed once.
+const std::vector<CValueInfo>& GroupValues(fields::Group group) {
+  static const std::vector<CValueInfo> all = fields::ListValues(CSaveData());
+  static std::map<fields::Group, std::vector<CValueInfo>> byGroup;
+  auto found = byGroup.find(group);
+  if (found != byGroup.end()) return found->second;
+  std::vector<CValueInfo> values;
+  for (const CValueInfo& value : all)
+    if (value.group == group) values.push_back(value);
+  return byGroup.emplace(group, std::move(values)).first->second;
+}
+
+// What the page shows of each value of the group.
 val GroupSchema(fields::Group group) {
   val list = val::array();
-  for (const CValueInfo& value : fields::ListValues(Document())) {
-    if (value.group != group) continue;
+  for (const CValueInfo& value : GroupValues(group)) {
     val entry = val::object();
     entry.set("name", value.name);
     entry.set("label", value.label);
@@ -229,8 +242,7 @@ val CommandSchema() { return GroupSchema(fields::Group::kCommand); }
 val ReadParty() {
   val result = val::object();
   fields::CValueReader reader(Document());
-  for (const CValueInfo& value : fields::ListValues(Document()))
-    if (value.group == fields::Group::kParty) result.set(value.name, reader.Text(value));
+  for (const CValueInfo& value : GroupValues(fields::Group::kParty)) result.set(value.name, reader.Text(value));
   return result;
 }
 

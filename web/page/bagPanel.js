@@ -1,9 +1,11 @@
 // The bags, one slot at a time: the chosen bag's slots, each an item (picked from the bag's
-// list or typed) and a count; "決定" stores the slots that were changed.
+// list or typed) and a count; "決定" stores the slots that were changed. Its rows are made and
+// filled only while the box is open: most edits never need them.
 import { core } from './core.js';
 
 export class BagPanel {
-  constructor(form, onChange, say) {
+  constructor(box, form, onChange, say) {
+    this.box = box;
     this.form = form;
     this.onChange = onChange;
     this.say = say;
@@ -14,6 +16,7 @@ export class BagPanel {
     this.slots = form.querySelector('#bag-slots');
     this.shown = [];
     this.choice.addEventListener('change', () => this.refresh());
+    box.addEventListener('toggle', () => this.refresh());
     form.addEventListener('submit', (event) => {
       event.preventDefault();
       this.decide();
@@ -24,29 +27,41 @@ export class BagPanel {
     return this.bags.find((bag) => bag.name === this.choice.value);
   }
 
-  refresh() {
+  // The chosen bag's rows, made when the choice changes; refresh only fills them in.
+  build() {
     const bag = this.bag();
+    this.built = bag.name;
     this.items.replaceChildren(...bag.items.map((label) => new Option(label)));
-    this.shown = core.readBag(bag.name);
-    const rows = this.shown.map((slot, i) => {
+    const rows = [];
+    for (let i = 0; i < bag.slots; ++i) {
       const row = document.createElement('div');
       row.className = 'bag-slot';
       const name = `bag.${bag.name}.${i}`;
-      row.append(...this.labelled(name, `${bag.label} ${i}`, slot.item, 'bag-item'),
-                 ...this.labelled(`${name}.count`, '個数', slot.count, 'bag-count'));
+      row.append(...this.labelled(name, `${bag.label} ${i}`, 'bag-item'), ...this.labelled(`${name}.count`, '個数', 'bag-count'));
       row.querySelector('.bag-item').setAttribute('list', 'bag-items');
-      return row;
-    });
+      rows.push(row);
+    }
     this.slots.replaceChildren(...rows);
   }
 
-  labelled(name, text, value, className) {
+  refresh() {
+    if (!this.box.open || !core.info().loaded) return;
+    const bag = this.bag();
+    if (this.built !== bag.name) this.build();
+    this.shown = core.readBag(bag.name);
+    const elements = this.form.elements;
+    this.shown.forEach((slot, i) => {
+      elements[`bag.${bag.name}.${i}`].value = slot.item;
+      elements[`bag.${bag.name}.${i}.count`].value = slot.count;
+    });
+  }
+
+  labelled(name, text, className) {
     const input = document.createElement('input');
     input.type = 'text';
     input.name = name;
     input.id = `slot-${name}`;
     input.className = className;
-    input.value = value;
     const label = document.createElement('label');
     label.htmlFor = input.id;
     label.textContent = text;

@@ -51,9 +51,15 @@ export function valueOf(control) {
   return control.value;
 }
 
+// Touches only a control whose value changes, so that showing another member restyles only
+// what differs.
 export function show(control, text) {
-  if (control.type === 'checkbox') control.checked = text === 'on';
-  else control.value = text;
+  if (control.type === 'checkbox') {
+    const checked = text === 'on';
+    if (control.checked !== checked) control.checked = checked;
+  } else if (control.value !== text) {
+    control.value = text;
+  }
 }
 
 // Where several values share one label (the window captions a whole group once), each is

@@ -6,6 +6,7 @@ export function download(bytes, fileName) {
   link.download = fileName;
   document.body.append(link);
   link.click();
+  performance.mark('tovarune:download');
   link.remove();
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }

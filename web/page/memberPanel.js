@@ -68,7 +68,14 @@ export class MemberPanel {
   // The list from the document; keeps the selection where the member is still listed.
   refill(selection) {
     const names = core.members();
-    this.list.replaceChildren(...names.map((name, i) => new Option(name || '\u00a0', String(i))));
+    const listed = [...this.list.options].map((option) => option.dataset.name);
+    if (listed.length !== names.length || listed.some((name, i) => name !== names[i])) {
+      this.list.replaceChildren(...names.map((name, i) => {
+        const option = new Option(name || '\u00a0', String(i));
+        option.dataset.name = name;
+        return option;
+      }));
+    }
     if (names.length === 0) {
       this.shownValues = null;
       return;
