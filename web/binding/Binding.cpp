@@ -38,7 +38,9 @@ const char* NameOf(SaveArea area) {
   return "save";
 }
 
-SaveArea OtherArea(SaveArea area) { return area == SaveArea::kSuspend ? SaveArea::kSave1 : SaveArea::kSuspend; }
+SaveArea OtherArea(SaveArea area) {
+  return area == SaveArea::kSuspend ? SaveArea::kSave1 : SaveArea::kSuspend;
+}
 
 // A copy the page keeps: a view into the module's memory dies when the memory grows.
 val BytesOf(const CSaveData& doc) {
@@ -57,8 +59,8 @@ std::vector<std::string> StringsOf(const val& list) {
 // The bytes of the game data's frame: how long the foreign header is and how many bytes follow
 // both areas.
 uint32_t TrailerLength(const CSaveData& doc) {
-  const uint64_t gameDataEnd = uint64_t{static_cast<uint32_t>(doc.HeaderOffset())} +
-                               savemap::kSuspendAreaBase + savemap::kAreaLength;
+  const uint64_t gameDataEnd =
+      uint64_t{static_cast<uint32_t>(doc.HeaderOffset())} + savemap::kSuspendAreaBase + savemap::kAreaLength;
   return doc.FileSize() > gameDataEnd ? static_cast<uint32_t>(doc.FileSize() - gameDataEnd) : 0;
 }
 
@@ -194,7 +196,8 @@ val ChangesBeforeSaving(const val& tickedNames) {
   const CSaveData saved = SavedForm(session.Document(), StringsOf(tickedNames));
   areas.call<void>("push", AreaChanges(NameOf(session.Area()), DiffAreas(opened, saved)));
   const SaveArea other = OtherArea(session.Area());
-  areas.call<void>("push", AreaChanges(NameOf(other), DiffAreas(OpenedOn(opened, other), OpenedOn(saved, other))));
+  areas.call<void>("push",
+                   AreaChanges(NameOf(other), DiffAreas(OpenedOn(opened, other), OpenedOn(saved, other))));
   result.set("areas", areas);
   const CFramingDiff framing = DiffFraming(opened, saved);
   result.set("headerChanged", framing.headersDiffer);

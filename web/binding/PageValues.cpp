@@ -79,7 +79,8 @@ val Labels(const std::vector<fields::COption>& options) {
 // anything else by its label.
 std::string TypedForRow(const CMemberField& field, size_t row) {
   if (row >= field.options.size()) row = 0;
-  if (field.editor == MemberEditor::kEquipment) return row == 0 ? "none" : std::to_string(field.options[row].number);
+  if (field.editor == MemberEditor::kEquipment)
+    return row == 0 ? "none" : std::to_string(field.options[row].number);
   if (field.editor == MemberEditor::kAppearance) return std::to_string(row);
   return field.options[row].label;
 }
@@ -242,7 +243,8 @@ val CommandSchema() { return GroupSchema(fields::Group::kCommand); }
 val ReadParty() {
   val result = val::object();
   fields::CValueReader reader(Document());
-  for (const CValueInfo& value : GroupValues(fields::Group::kParty)) result.set(value.name, reader.Text(value));
+  for (const CValueInfo& value : GroupValues(fields::Group::kParty))
+    result.set(value.name, reader.Text(value));
   return result;
 }
 
@@ -269,7 +271,8 @@ val BagSchema() {
   for (const CBagRecord& bag : kBags) {
     val entry = val::object();
     entry.set("name", std::string(bag.name));
-    const std::optional<CValueInfo> first = fields::FindValue(Document(), "bag." + std::string(bag.name) + ".0");
+    const std::optional<CValueInfo> first =
+        fields::FindValue(Document(), "bag." + std::string(bag.name) + ".0");
     if (!first) continue;
     entry.set("label", first->label);
     entry.set("slots", bag.slots);
