@@ -68,19 +68,25 @@ std::string ValueForm(const fields::CMemberField& field) {
     case fields::Kind::kFlag:
       return "on|off";
     case fields::Kind::kName:
-      return "TEXT (at most " + std::to_string(field.bytes[0].length) + " bytes; \\xNN for a byte, \\\\ for \\)";
+      return "TEXT (at most " + std::to_string(field.bytes[0].length) +
+             " bytes; \\xNN for a byte, \\\\ for \\)";
     default:
       break;
   }
-  std::string named, form;
+  std::string named;
   bool allNamed = true;
   for (const fields::COption& option : field.options) {
-    if (option.name.empty()) allNamed = false;
-    else named += (named.empty() ? "" : "|") + option.name;
+    if (option.name.empty())
+      allNamed = false;
+    else
+      named += (named.empty() ? "" : "|") + option.name;
   }
   if (allNamed) return named;
-  form = field.kind == fields::Kind::kChoice ? "NAME|NUMBER (a row's name as listed, or its number)" : named;
-  return named.empty() ? form : form + " or " + named;
+  if (field.kind != fields::Kind::kChoice) return named;
+  // Some rows have ASCII names (the jobs, listed below), the others only their label.
+  if (named.find('|') != std::string::npos)
+    return "NAME|NUMBER (its name as listed, an ASCII name, or its id)";
+  return "NAME|NUMBER (a row's name as listed, or its number)" + (named.empty() ? "" : " or " + named);
 }
 
 std::string SetFieldHelp() {
@@ -98,7 +104,8 @@ std::string SetFieldHelp() {
     const std::string line =
         "  member.N." + field.key.substr(0, dot + 1) + field.keyword + "=" + ValueForm(field) + "\n";
     if (help.find(line) == std::string::npos) help += line;
-    auto found = std::find_if(keys.begin(), keys.end(), [&](const auto& key) { return key.first == field.keyword; });
+    auto found =
+        std::find_if(keys.begin(), keys.end(), [&](const auto& key) { return key.first == field.keyword; });
     if (found == keys.end()) found = keys.insert(keys.end(), {field.keyword, {}});
     const std::string key = field.key.substr(dot + 1);
     if (std::find(found->second.begin(), found->second.end(), key) == found->second.end())
@@ -113,7 +120,9 @@ std::string SetFieldHelp() {
       for (const std::string& name : names) help += " " + name;
     help += "\n";
   }
-  help += "  bag.BAG.SLOT=ITEM[:COUNT]|none  (ITEM a name or id the bag takes, COUNT 1-99, 99 when left out)\nBAG:";
+  help +=
+      "  bag.BAG.SLOT=ITEM[:COUNT]|none  (ITEM a name or id the bag takes, COUNT 1-99, 99 when left "
+      "out)\nBAG:";
   for (const CBagRecord& bag : kBags) help += std::string(" ") + bag.name;
   help += "\n  COMMAND=on|off  (a settings row of run --list, run after every other change)\n";
   help += "Numbers are read as the window reads typed numbers and kept within the field's limits.\n";
@@ -182,7 +191,8 @@ int RunCli(int argc, char** argv) {
   std::string bagName;
   CLI::App* bag = app.add_subcommand("bag", "every slot of a bag: id, item name and count");
   bag->add_option("FILE", args.file, "save file")->required();
-  bag->add_option("BAG", bagName, "item, weapon, shield, head, body, arms, legs, feet or accessory (all when left out)");
+  bag->add_option("BAG", bagName,
+                  "item, weapon, shield, head, body, arms, legs, feet or accessory (all when left out)");
   AddAreaOption(*bag, args, kAreaHelp);
   bag->add_flag("--json", args.json, "JSON for scripts");
 

@@ -16,9 +16,9 @@ struct CBagRecord {
   uint32_t idArray;
   uint32_t countArray;
   uint32_t slots;
-  BagIds ids;        // what the bag's Max fills it with, from slot 0 on
-  MemberPart part;   // the equipment slot whose catalogue names its items; kName for the item bag
-  size_t clearRow;   // of kSettingCommands: the bag's clear row, its Max row directly behind it
+  BagIds ids;       // what the bag's Max fills it with, from slot 0 on
+  MemberPart part;  // the equipment slot whose catalogue names its items; kName for the item bag
+  size_t clearRow;  // of kSettingCommands: the bag's clear row, its Max row directly behind it
 
   bool IsEquipment() const { return part != MemberPart::kName; }
 };

@@ -10,50 +10,75 @@ using savemap::field::kDestinations;
 using savemap::field::kMoney;
 using savemap::field::kTimeCounter;
 
+namespace {
+
+// Rows whose routine works on regions of its own carry an empty field, minimum 0 and
+// maximum 99999999, which those routines never read.
+constexpr savemap::CField kNoField{};
+constexpr uint32_t kUnreadMinimum = 0;
+constexpr uint32_t kUnreadMaximum = 99999999;
+
+template <size_t N>
+constexpr CSettingCommand OwnRegions(const char (&label)[N], SettingRoutine routine) {
+  CSettingCommand command{};
+  for (size_t i = 0; i < N; ++i) command.label[i] = label[i];
+  command.field = kNoField;
+  command.minimum = kUnreadMinimum;
+  command.maximum = kUnreadMaximum;
+  command.routine = routine;
+  return command;
+}
+
+// What "時間Max" writes: the largest signed 32-bit count, below the field's own limit.
+constexpr uint32_t kTimeMax = 2147483647u;
+// What "炼金回数Max" writes, below the game's own limit that the party panel keeps to.
+constexpr uint32_t kAlchemyCountMax = 99999;
+
+}  // namespace
+
 // Each row's minimum and maximum are what its clear and Max write, which need not be the
-// field's own limits. Rows whose routine works on regions of its own carry an empty field,
-// minimum 0 and maximum 99999999, which those routines never read.
+// field's own limits.
 const CSettingCommand kSettingCommands[kSettingCommandCount] = {
-    {"時間クリア", kTimeCounter, 0, 4294967295u, WriteMin},
-    {"時間Max", kTimeCounter, 0, 2147483647u, WriteMax},
-    {"お金クリア", kMoney, 0, 9999999, WriteMin},
-    {"お金Max", kMoney, 0, 9999999, WriteMax},
-    {"銀行クリア", kBank, 0, 99999999, WriteMin},
-    {"銀行Max", kBank, 0, 99999999, WriteMax},
-    {"炼金回数クリア", kAlchemyCount, 0, 99999, WriteMin},
-    {"炼金回数Max", kAlchemyCount, 0, 99999, WriteMax},
-    {"行き先クリア", kDestinations, 0, 262143, WriteMin},
-    {"行き先Max", kDestinations, 0, 262143, WriteMax},
-    {"リッカ宿屋クリア", {}, 0, 99999999, InnClear},
-    {"リッカ宿屋Max", {}, 0, 99999999, InnMax},
-    {"アイテムクリア", {}, 0, 99999999, BagClearItem},
-    {"アイテムMax", {}, 0, 99999999, BagMaxItem},
-    {"武器クリア", {}, 0, 99999999, BagClearWeapon},
-    {"武器Max", {}, 0, 99999999, BagMaxWeapon},
-    {"盾クリア", {}, 0, 99999999, BagClearShield},
-    {"盾Max", {}, 0, 99999999, BagMaxShield},
-    {"兜クリア", {}, 0, 99999999, BagClearHead},
-    {"兜Max", {}, 0, 99999999, BagMaxHead},
-    {"铠クリア", {}, 0, 99999999, BagClearClothes},
-    {"铠Max", {}, 0, 99999999, BagMaxClothes},
-    {"手袋クリア", {}, 0, 99999999, BagClearHand},
-    {"手袋Max", {}, 0, 99999999, BagMaxHand},
-    {"ズボンクリア", {}, 0, 99999999, BagClearPants},
-    {"ズボンMax", {}, 0, 99999999, BagMaxPants},
-    {"靴クリア", {}, 0, 99999999, BagClearShoes},
-    {"靴Max", {}, 0, 99999999, BagMaxShoes},
-    {"アクセサリクリア", {}, 0, 99999999, BagClearAccessory},
-    {"アクセサリMax", {}, 0, 99999999, BagMaxAccessory},
-    {"図鑑クリア", {}, 0, 99999999, EncyclopediaClear},
-    {"図鑑Max", {}, 0, 99999999, EncyclopediaMax},
-    {"称号クリア", {}, 0, 99999999, TitleClear},
-    {"称号Max", {}, 0, 99999999, TitleMax},
-    {"カタログクリア", {}, 0, 99999999, CatalogClear},
-    {"カタログMax", {}, 0, 99999999, CatalogMax},
-    {"收集アイテムクリア", {}, 0, 99999999, CollectionClear},
-    {"收集アイテムMax", {}, 0, 99999999, CollectionMax},
-    {"炼金クリア", {}, 0, 99999999, AlchemyClear},
-    {"炼金Max", {}, 0, 99999999, AlchemyMax},
+    {"時間クリア", kTimeCounter, kTimeCounter.minimum, kTimeCounter.maximum, WriteMin},
+    {"時間Max", kTimeCounter, kTimeCounter.minimum, kTimeMax, WriteMax},
+    {"お金クリア", kMoney, kMoney.minimum, kMoney.maximum, WriteMin},
+    {"お金Max", kMoney, kMoney.minimum, kMoney.maximum, WriteMax},
+    {"銀行クリア", kBank, kBank.minimum, kBank.maximum, WriteMin},
+    {"銀行Max", kBank, kBank.minimum, kBank.maximum, WriteMax},
+    {"炼金回数クリア", kAlchemyCount, kAlchemyCount.minimum, kAlchemyCountMax, WriteMin},
+    {"炼金回数Max", kAlchemyCount, kAlchemyCount.minimum, kAlchemyCountMax, WriteMax},
+    {"行き先クリア", kDestinations, kDestinations.minimum, kDestinations.maximum, WriteMin},
+    {"行き先Max", kDestinations, kDestinations.minimum, kDestinations.maximum, WriteMax},
+    OwnRegions("リッカ宿屋クリア", InnClear),
+    OwnRegions("リッカ宿屋Max", InnMax),
+    OwnRegions("アイテムクリア", BagClearItem),
+    OwnRegions("アイテムMax", BagMaxItem),
+    OwnRegions("武器クリア", BagClearWeapon),
+    OwnRegions("武器Max", BagMaxWeapon),
+    OwnRegions("盾クリア", BagClearShield),
+    OwnRegions("盾Max", BagMaxShield),
+    OwnRegions("兜クリア", BagClearHead),
+    OwnRegions("兜Max", BagMaxHead),
+    OwnRegions("铠クリア", BagClearClothes),
+    OwnRegions("铠Max", BagMaxClothes),
+    OwnRegions("手袋クリア", BagClearHand),
+    OwnRegions("手袋Max", BagMaxHand),
+    OwnRegions("ズボンクリア", BagClearPants),
+    OwnRegions("ズボンMax", BagMaxPants),
+    OwnRegions("靴クリア", BagClearShoes),
+    OwnRegions("靴Max", BagMaxShoes),
+    OwnRegions("アクセサリクリア", BagClearAccessory),
+    OwnRegions("アクセサリMax", BagMaxAccessory),
+    OwnRegions("図鑑クリア", EncyclopediaClear),
+    OwnRegions("図鑑Max", EncyclopediaMax),
+    OwnRegions("称号クリア", TitleClear),
+    OwnRegions("称号Max", TitleMax),
+    OwnRegions("カタログクリア", CatalogClear),
+    OwnRegions("カタログMax", CatalogMax),
+    OwnRegions("收集アイテムクリア", CollectionClear),
+    OwnRegions("收集アイテムMax", CollectionMax),
+    OwnRegions("炼金クリア", AlchemyClear),
+    OwnRegions("炼金Max", AlchemyMax),
 };
 
 void WriteMin(CSaveData& doc, const CSettingCommand& command) {

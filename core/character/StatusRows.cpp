@@ -1,5 +1,6 @@
 #include "character/StatusRows.h"
 
+#include "character/JobTable.h"
 #include "framework/NumberEntry.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
@@ -27,37 +28,62 @@ size_t StatusRowOf(const savemap::CField& field) {
 
 namespace mfield = savemap::member::field;
 
+namespace {
+
+// Level and experience rows carry the job's name from the job table: "Lv [せんし]".
+constexpr char kLevelPrefix[] = "Lv [";
+constexpr char kExperiencePrefix[] = "Ex [";
+
+constexpr CStatusRow JobRow(const char* prefix, uint32_t job, savemap::CField field) {
+  CStatusRow row{};
+  size_t n = 0;
+  for (const char* c = prefix; *c != '\0'; ++c) row.label[n++] = *c;
+  for (const char* c = JobName(job); *c != '\0'; ++c) row.label[n++] = *c;
+  row.label[n] = ']';
+  row.field = field;
+  row.minMaxFlag = 1;
+  row.show = ShowValue;
+  row.store = StoreValue;
+  return row;
+}
+constexpr CStatusRow Level(uint32_t job) { return JobRow(kLevelPrefix, job, mfield::JobLevel(job)); }
+constexpr CStatusRow Experience(uint32_t job) {
+  return JobRow(kExperiencePrefix, job, mfield::JobExperience(job));
+}
+
+}  // namespace
+
 // label, field, min/max flag, show, store.
 // Row 0: skill points not yet given to a skill line. Rows 1 to 26: level and experience
 // of job id j in rows 2j + 1 and 2j + 2. Rows 27 to 52: the skill lines.
 const CStatusRow kStatusRows[kStatusRowCount] = {
     {"スキルポイント", mfield::kFreeSkillPoints, 1, ShowValue, StoreValue},
-    {"Lv [しゅごてんし]", mfield::JobLevel(0), 1, ShowValue, StoreValue},
-    {"Ex [しゅごてんし]", mfield::JobExperience(0), 1, ShowValue, StoreValue},
-    {"Lv [せんし]", mfield::JobLevel(1), 1, ShowValue, StoreValue},
-    {"Ex [せんし]", mfield::JobExperience(1), 1, ShowValue, StoreValue},
-    {"Lv [そうりょ]", mfield::JobLevel(2), 1, ShowValue, StoreValue},
-    {"Ex [そうりょ]", mfield::JobExperience(2), 1, ShowValue, StoreValue},
-    {"Lv [まほうつかい]", mfield::JobLevel(3), 1, ShowValue, StoreValue},
-    {"Ex [まほうつかい]", mfield::JobExperience(3), 1, ShowValue, StoreValue},
-    {"Lv [ぶとうか]", mfield::JobLevel(4), 1, ShowValue, StoreValue},
-    {"Ex [ぶとうか]", mfield::JobExperience(4), 1, ShowValue, StoreValue},
-    {"Lv [とうぞく]", mfield::JobLevel(5), 1, ShowValue, StoreValue},
-    {"Ex [とうぞく]", mfield::JobExperience(5), 1, ShowValue, StoreValue},
-    {"Lv [たびげいにん]", mfield::JobLevel(6), 1, ShowValue, StoreValue},
-    {"Ex [たびげいにん]", mfield::JobExperience(6), 1, ShowValue, StoreValue},
-    {"Lv [バトルマスター]", mfield::JobLevel(7), 1, ShowValue, StoreValue},
-    {"Ex [バトルマスター]", mfield::JobExperience(7), 1, ShowValue, StoreValue},
-    {"Lv [まほうせんし]", mfield::JobLevel(8), 1, ShowValue, StoreValue},
-    {"Ex [まほうせんし]", mfield::JobExperience(8), 1, ShowValue, StoreValue},
-    {"Lv [パラディン]", mfield::JobLevel(9), 1, ShowValue, StoreValue},
-    {"Ex [パラディン]", mfield::JobExperience(9), 1, ShowValue, StoreValue},
-    {"Lv [けんじゃ]", mfield::JobLevel(10), 1, ShowValue, StoreValue},
-    {"Ex [けんじゃ]", mfield::JobExperience(10), 1, ShowValue, StoreValue},
-    {"Lv [スーパースター]", mfield::JobLevel(11), 1, ShowValue, StoreValue},
-    {"Ex [スーパースター]", mfield::JobExperience(11), 1, ShowValue, StoreValue},
-    {"Lv [レンジャー]", mfield::JobLevel(12), 1, ShowValue, StoreValue},
-    {"Ex [レンジャー]", mfield::JobExperience(12), 1, ShowValue, StoreValue},
+    Level(0),
+    Experience(0),
+    Level(1),
+    Experience(1),
+    Level(2),
+    Experience(2),
+    Level(3),
+    Experience(3),
+    Level(4),
+    Experience(4),
+    Level(5),
+    Experience(5),
+    Level(6),
+    Experience(6),
+    Level(7),
+    Experience(7),
+    Level(8),
+    Experience(8),
+    Level(9),
+    Experience(9),
+    Level(10),
+    Experience(10),
+    Level(11),
+    Experience(11),
+    Level(12),
+    Experience(12),
     {"剑スキル", mfield::SkillLine(0), 1, ShowValue, StoreValue},
     {"ヤリスキル", mfield::SkillLine(1), 1, ShowValue, StoreValue},
     {"短剑スキル", mfield::SkillLine(2), 1, ShowValue, StoreValue},

@@ -83,7 +83,8 @@ CValueInfo PartyValue(size_t row) {
 }
 
 CValueInfo CommandValue(size_t row) {
-  CValueInfo value = Value(SettingCommandName(row), kSettingCommands[row].label, Kind::kCommand, Group::kCommand);
+  CValueInfo value =
+      Value(SettingCommandName(row), kSettingCommands[row].label, Kind::kCommand, Group::kCommand);
   value.bytes = CommandBytes(row);
   value.index = row;
   return value;
@@ -91,12 +92,13 @@ CValueInfo CommandValue(size_t row) {
 
 CValueInfo MemberValue(int number, const CStatus& entry, size_t index) {
   const CMemberField& field = MemberFields()[index];
-  CValueInfo value =
-      Value(kMemberPrefix + std::to_string(number) + "." + field.key, field.label, field.kind, Group::kMember);
+  CValueInfo value = Value(kMemberPrefix + std::to_string(number) + "." + field.key, field.label, field.kind,
+                           Group::kMember);
   value.minimum = field.minimum;
   value.maximum = field.maximum;
   if (!field.options.empty()) value.options = &field.options;
-  for (const CByteRange& range : field.bytes) value.bytes.push_back({entry.memberBase + range.offset, range.length});
+  for (const CByteRange& range : field.bytes)
+    value.bytes.push_back({entry.memberBase + range.offset, range.length});
   value.member = number;
   value.index = index;
   return value;
@@ -104,12 +106,13 @@ CValueInfo MemberValue(int number, const CStatus& entry, size_t index) {
 
 CValueInfo BagValue(size_t bagRow, uint32_t slot) {
   const CBagRecord& bag = kBags[bagRow];
-  CValueInfo value =
-      Value(std::string(kBagPrefix) + bag.name + "." + std::to_string(slot), BagLabel(bag), Kind::kBagSlot, Group::kBag);
+  CValueInfo value = Value(std::string(kBagPrefix) + bag.name + "." + std::to_string(slot), BagLabel(bag),
+                           Kind::kBagSlot, Group::kBag);
   value.minimum = 1;  // the count
   value.maximum = savemap::kFullBagCount;
   value.options = &BagOptions(bag);
-  value.bytes = {{bag.idArray + savemap::kItemIdWidth * slot, savemap::kItemIdWidth}, {bag.countArray + slot, 1}};
+  value.bytes = {{bag.idArray + savemap::kItemIdWidth * slot, savemap::kItemIdWidth},
+                 {bag.countArray + slot, 1}};
   value.index = bagRow;
   value.slot = slot;
   return value;
@@ -245,7 +248,8 @@ CValueReading CValueReader::Read(const CValueInfo& value) {
       }
       const CStatus& entry = state_->members[static_cast<size_t>(value.member) - 1].entry;
       auto shown = state_->shown.find(value.member);
-      if (shown == state_->shown.end()) shown = state_->shown.emplace(value.member, ReadMember(doc, entry)).first;
+      if (shown == state_->shown.end())
+        shown = state_->shown.emplace(value.member, ReadMember(doc, entry)).first;
       reading = ReadMemberField(shown->second, doc, entry, MemberFields()[value.index]);
       break;
     }
@@ -298,7 +302,8 @@ void CEditSession::Set(const std::string& name, const std::string& typed) {
       state.party.push_back({value.index, typed});
       break;
     case Group::kCommand:
-      if (typed != kOn && typed != kOff) throw CFieldError("unknown value '" + typed + "' for " + name + " (on or off)");
+      if (typed != kOn && typed != kOff)
+        throw CFieldError("unknown value '" + typed + "' for " + name + " (on or off)");
       state.ticked[value.index] = typed == kOn;
       break;
     case Group::kMember: {
@@ -326,7 +331,8 @@ void CEditSession::Set(const std::string& name, const std::string& typed) {
 void CEditSession::Apply(CSaveData& doc) {
   CState& state = *state_;
   // The party panel's "決定": the typed text read by the number-entry rule, clamped.
-  for (const CState::CPartyEdit& edit : state.party) StoreInputValue(doc, kInputInfoTable[edit.row], edit.typed.c_str());
+  for (const CState::CPartyEdit& edit : state.party)
+    StoreInputValue(doc, kInputInfoTable[edit.row], edit.typed.c_str());
   for (CState::CMemberEdit& edit : state.memberEdits) StoreMember(doc, edit.entry, edit.shown);
   for (const CState::CSlotEdit& edit : state.slots) StoreBagSlot(doc, kBags[edit.bag], edit.slot, edit.value);
   // As a save with these rows ticked: the last changes, in table order.

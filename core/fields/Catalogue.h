@@ -52,8 +52,9 @@ enum class Group { kParty, kCommand, kMember, kBag };
 
 // One row of a choice, an action or a bag's items.
 struct COption {
-  std::string label;  // as the window lists it: "せんし", "タイプ3", "ひのきのぼう"; for an id with no name, the id
-  std::string name;   // an ASCII name a typed value may use ("warrior", "male"), or empty
+  std::string
+      label;  // as the window lists it: "せんし", "タイプ3", "ひのきのぼう"; for an id with no name, the id
+  std::string name;     // an ASCII name a typed value may use ("warrior", "male"), or empty
   uint32_t number = 0;  // the number a typed value may use: job id, item id, a type's row, an action's index
 };
 
@@ -86,10 +87,10 @@ struct CMemberField {
   Kind kind = Kind::kNumber;
   uint32_t minimum = 0;  // kNumber: the limits typed values are clamped to
   uint32_t maximum = 0;
-  std::vector<COption> options;  // kChoice, kAction
+  std::vector<COption> options;   // kChoice, kAction
   std::vector<CByteRange> bytes;  // from the member base
   MemberEditor editor = MemberEditor::kName;
-  size_t index = 0;     // by editor, see MemberEditor
+  size_t index = 0;                     // by editor, see MemberEditor
   MemberPart part = MemberPart::kName;  // of the panel's editor; for a choice, its table (ChoiceFieldOf)
   std::string keyword;  // for help, what the part after the dot stands for ("JOB"); empty without one
 };
@@ -109,7 +110,7 @@ struct CValueInfo {
   std::string unit;                               // where the window shows one: "G", "回", "Level"
   const std::vector<COption>* options = nullptr;  // kChoice, kAction, kBagSlot; null otherwise
   std::vector<CByteRange> bytes;                  // area offsets the value covers
-  int member = 0;     // kMember: the member's number, from 1 as listed
+  int member = 0;                                 // kMember: the member's number, from 1 as listed
   size_t index = 0;   // row of its table: party values, commands, MemberFields(), bags
   uint32_t slot = 0;  // kBag: the slot, from 0
 };
@@ -123,10 +124,10 @@ std::optional<CValueInfo> FindValue(const CSaveData& doc, const std::string& nam
 
 // A value as the window shows it.
 struct CValueReading {
-  bool present = true;      // false for a member the document does not list
-  std::string text;         // as ValueText
-  uint32_t number = 0;      // kNumber: the number; kChoice: the stored value; kFlag: 0/1; kBagSlot: the id
-  size_t row = 0;           // kChoice: the row shown; kBagSlot: the count
+  bool present = true;  // false for a member the document does not list
+  std::string text;     // as ValueText
+  uint32_t number = 0;  // kNumber: the number; kChoice: the stored value; kFlag: 0/1; kBagSlot: the id
+  size_t row = 0;       // kChoice: the row shown; kBagSlot: the count
 };
 // Reads values of one document; members are read once each, so reading many is cheap.
 class CValueReader {

@@ -60,8 +60,8 @@ CMemberField Number(std::string key, std::string label, const savemap::CField& f
 CMemberField Choice(std::string key, std::string label, Kind kind, std::vector<COption> options,
                     std::vector<CByteRange> bytes, MemberEditor editor, size_t index = 0,
                     std::string keyword = {}) {
-  CMemberField row = Field(std::move(key), std::move(label), kind, std::move(bytes), editor, index,
-                           std::move(keyword));
+  CMemberField row =
+      Field(std::move(key), std::move(label), kind, std::move(bytes), editor, index, std::move(keyword));
   row.options = std::move(options);
   return row;
 }
@@ -98,8 +98,9 @@ std::vector<CMemberField> BuildFields() {
   const savemap::CField name{member::kName, member::kNameLength, 0, 0};
   fields.push_back(Field("name", panellabel::kMemberGroup, Kind::kName, {Bytes(name)}, MemberEditor::kName));
 
-  CMemberField job = Choice("job", panellabel::kMemberGroup, Kind::kChoice, ChoiceOptions(MemberPart::kJob, true),
-                            {Bytes(mfield::kCurrentJob)}, MemberEditor::kJob);
+  CMemberField job =
+      Choice("job", panellabel::kMemberGroup, Kind::kChoice, ChoiceOptions(MemberPart::kJob, true),
+             {Bytes(mfield::kCurrentJob)}, MemberEditor::kJob);
   job.part = MemberPart::kJob;
   for (COption& option : job.options)
     if (option.number < member::kJobCount) option.name = kJobNames[option.number];
@@ -109,15 +110,21 @@ std::vector<CMemberField> BuildFields() {
                           {{kSexNames[0], "male", 0}, {kSexNames[1], "female", 1}},
                           {Bytes(mfield::kSkinEyes)},  // bit 0 is the sex
                           MemberEditor::kSex));
-  fields.push_back(Choice("unlisted", panellabel::kBlock, Kind::kAction,
-                          {{panellabel::kBlockStrongest, "strongest", 0}, {panellabel::kBlockNormal, "normal", 1}},
-                          {{member::kUnlistedBlock, member::kUnlistedBlockLength}}, MemberEditor::kBlock));
+  fields.push_back(
+      Choice("unlisted", panellabel::kBlock, Kind::kAction,
+             {{panellabel::kBlockStrongest, "strongest", 0}, {panellabel::kBlockNormal, "normal", 1}},
+             {{member::kUnlistedBlock, member::kUnlistedBlockLength}}, MemberEditor::kBlock));
+  const size_t limits = fields.size();
   fields.push_back(Choice("status", std::string(panellabel::kWeakest) + " / " + panellabel::kStrongest,
                           Kind::kAction,
-                          {{panellabel::kWeakest, "weakest", 0}, {panellabel::kStrongest, "strongest", 1}}, {},
-                          MemberEditor::kStatusLimits));
+                          {{panellabel::kWeakest, "weakest", 0}, {panellabel::kStrongest, "strongest", 1}},
+                          {}, MemberEditor::kStatusLimits));
 
-  for (size_t row = 0; row < kStatusRowCount; ++row) fields.push_back(StatusField(row));
+  for (size_t row = 0; row < kStatusRowCount; ++row) {
+    fields.push_back(StatusField(row));
+    // The buttons fill every row that takes part.
+    if (kStatusRows[row].minMaxFlag != 0) fields[limits].bytes.push_back(Bytes(kStatusRows[row].field));
+  }
 
   for (size_t k = 0; k < kSkillRecordCount; ++k) {
     const CSkillRecord& skill = kSkillRecords[k];
@@ -130,24 +137,25 @@ std::vector<CMemberField> BuildFields() {
   size_t slot = 0;
   for (const CBagRecord& bag : kBags) {
     if (!bag.IsEquipment()) continue;
-    CMemberField equip = Choice(std::string("equip.") + bag.name, BagLabel(bag), Kind::kChoice,
-                                ChoiceOptions(bag.part, true), {Bytes(ChoiceFieldOf(bag.part)->field)},
-                                MemberEditor::kEquipment, slot++, "SLOT");
+    CMemberField equip =
+        Choice(std::string("equip.") + bag.name, BagLabel(bag), Kind::kChoice, ChoiceOptions(bag.part, true),
+               {Bytes(ChoiceFieldOf(bag.part)->field)}, MemberEditor::kEquipment, slot++, "SLOT");
     equip.options[0].name = "none";
     equip.part = bag.part;
     fields.push_back(equip);
   }
 
-  fields.push_back(Number("body-width", panellabel::kBodyWidth, mfield::kBodyWidth, MemberEditor::kBody,
-                          kBodyWidthIndex));
+  fields.push_back(
+      Number("body-width", panellabel::kBodyWidth, mfield::kBodyWidth, MemberEditor::kBody, kBodyWidthIndex));
   fields.push_back(Number("body-height", panellabel::kBodyHeight, mfield::kBodyHeight, MemberEditor::kBody,
                           kBodyHeightIndex));
 
   const MemberPart* const appearance = kAppearanceParts;
   for (size_t type = 0; type < kAppearanceTypeCount; ++type) {
     fields.push_back(Choice(kAppearanceNames[type], panellabel::kAppearance[type], Kind::kChoice,
-                            ChoiceOptions(appearance[type], false), {Bytes(ChoiceFieldOf(appearance[type])->field)},
-                            MemberEditor::kAppearance, type));
+                            ChoiceOptions(appearance[type], false),
+                            {Bytes(ChoiceFieldOf(appearance[type])->field)}, MemberEditor::kAppearance,
+                            type));
     fields.back().part = appearance[type];
   }
   for (CMemberField& field : fields) {
@@ -189,7 +197,8 @@ std::string CanonicalKey(const std::string& prefix, const std::string& part) {
 // A choice's row by its label or ASCII name.
 long long NamedRow(const CMemberField& field, const std::string& typed) {
   for (size_t row = 0; row < field.options.size(); ++row)
-    if (typed == field.options[row].label || (!field.options[row].name.empty() && typed == field.options[row].name))
+    if (typed == field.options[row].label ||
+        (!field.options[row].name.empty() && typed == field.options[row].name))
       return static_cast<long long>(row);
   return -1;
 }

@@ -18,7 +18,8 @@ const char* const kSkillLineNames[savemap::member::kSkillLineCount] = {
     "aura",     "survival",
 };
 
-const char* const kPartyValueNames[kInputInfoCount] = {"money", "bank", "battles", "quests", "alchemy", "inn"};
+const char* const kPartyValueNames[kInputInfoCount] = {"money",  "bank",    "battles",
+                                                       "quests", "alchemy", "inn"};
 
 const char* const kAppearanceNames[kAppearanceTypeCount] = {
     "hair-style", "hair-colour", "face", "skin-colour", "eye-colour",
@@ -28,16 +29,46 @@ namespace {
 
 // The rows that are not a bag's: by row of kSettingCommands, null for a bag's row.
 const char* const kOwnCommandNames[kSettingCommandCount] = {
-    "time-clear",         "time-max",         "money-clear",        "money-max",
-    "bank-clear",         "bank-max",         "alchemy-count-clear", "alchemy-count-max",
-    "destinations-clear", "destinations-max", "inn-clear",          "inn-max",
-    nullptr,              nullptr,            nullptr,              nullptr,
-    nullptr,              nullptr,            nullptr,              nullptr,
-    nullptr,              nullptr,            nullptr,              nullptr,
-    nullptr,              nullptr,            nullptr,              nullptr,
-    nullptr,              nullptr,            "encyclopedia-clear", "encyclopedia-max",
-    "titles-clear",       "titles-max",       "catalogue-clear",    "catalogue-max",
-    "collection-clear",   "collection-max",   "recipes-clear",      "recipes-max",
+    "time-clear",
+    "time-max",
+    "money-clear",
+    "money-max",
+    "bank-clear",
+    "bank-max",
+    "alchemy-count-clear",
+    "alchemy-count-max",
+    "destinations-clear",
+    "destinations-max",
+    "inn-clear",
+    "inn-max",
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    "encyclopedia-clear",
+    "encyclopedia-max",
+    "titles-clear",
+    "titles-max",
+    "catalogue-clear",
+    "catalogue-max",
+    "collection-clear",
+    "collection-max",
+    "recipes-clear",
+    "recipes-max",
 };
 
 // What earlier releases called the bags in command names.
@@ -46,13 +77,13 @@ struct CEarlierBagName {
   const char* earlier;
 };
 const CEarlierBagName kEarlierBagNames[] = {
-    {"item", "items"},   {"weapon", "weapons"},         {"shield", "shields"},
-    {"body", "armour"},  {"accessory", "accessories"},
+    {"item", "items"},  {"weapon", "weapons"},        {"shield", "shields"},
+    {"body", "armour"}, {"accessory", "accessories"},
 };
 
 struct CCommandNames {
-  std::vector<std::string> names;           // by row
-  std::vector<std::string> earlier;         // by row; empty where the name never changed
+  std::vector<std::string> names;    // by row
+  std::vector<std::string> earlier;  // by row; empty where the name never changed
 };
 
 const CCommandNames& CommandNames() {
@@ -110,7 +141,8 @@ int FindJobId(const std::string& text) {
 
 int FindSkillLine(const std::string& text) {
   for (size_t line = 0; line < savemap::member::kSkillLineCount; ++line)
-    if (text == kSkillLineNames[line] || text == kStatusRows[StatusRowOf(savemap::member::field::SkillLine(line))].label)
+    if (text == kSkillLineNames[line] ||
+        text == kStatusRows[StatusRowOf(savemap::member::field::SkillLine(line))].label)
       return static_cast<int>(line);
   return -1;
 }

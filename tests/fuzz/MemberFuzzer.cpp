@@ -13,6 +13,8 @@
 //     sex (nothing for row 0), the picked item's id (65535 for row 0), a nibble of the skin
 //     and eye byte without the other, the unlisted block filled, the learned-skill bits, and
 //     every number field the value clamped to its limits;
+//   - a name's bytes shown as UTF-16 and typed back as UTF-8 come back unchanged when
+//     they were well-formed, and the UTF-16 comes back from its UTF-8 always;
 //   - the bounds rule: a number field that reaches the file's last byte keeps all its bytes,
 //     a byte string keeps those of its bytes that do.
 // Reads give the field values under the bounds rule, the member list names the records up
@@ -31,6 +33,7 @@
 #include "character/MemberModel.h"
 #include "character/SkillRecords.h"
 #include "character/StatusRows.h"
+#include "framework/UnicodeText.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 #include "FuzzSupport.h"
@@ -341,6 +344,14 @@ int Step(CMemberRun& run, Script& script) {
       for (size_t i = 0; i < member::kNameLength; ++i)
         FUZZ_CHECK(values.name[i] == (i < length ? static_cast<unsigned char>(text[i]) : 0));
       FUZZ_CHECK(NameText(values) == std::string(text.c_str(), std::min(length, std::strlen(text.c_str()))));
+      // The name box's text: whatever the bytes, well-formed UTF-16 that comes back from its
+      // UTF-8 unchanged; without a U+FFFD in it, the bytes themselves come back.
+      for (const std::string& bytes : {text, NameText(values)}) {
+        const std::u16string shown = Utf16FromUtf8(bytes);
+        const std::string typedBack = Utf8FromUtf16(shown);
+        FUZZ_CHECK(Utf16FromUtf8(typedBack) == shown);
+        if (shown.find(kReplacementCharacter) == std::u16string::npos) FUZZ_CHECK(typedBack == bytes);
+      }
       break;
     }
     case 4: {  // a typed status value

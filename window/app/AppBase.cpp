@@ -40,9 +40,13 @@ int32_t CAppBase::CreateMainWindow(HINSTANCE instance, HWND parent, const CPlace
 
 int32_t CAppBase::RunMessageLoop() {
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  // The wide calls: an ANSI loop would hand every typed or posted character to the name
+  // box through the keyboard layout's code page, which holds no Japanese under a Western
+  // layout and no character outside the BMP under any. The other windows, all ANSI ones,
+  // still get theirs converted, now by DispatchMessageW.
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   return 0;
 }

@@ -6,19 +6,19 @@
 void CEbName::ShowRecord(CSaveData& doc, CInfo& record) {
   const CMemberValues values = ReadPart(doc, MemberOf(record), MemberPart::kName);
   shownBytes_ = values.name;
-  SetText(NameText(values).c_str());
-  shownText_ = GetControlText(hwnd_).value_or(std::string());
+  SetText(WideText(NameText(values)));
+  shownText_ = GetText();
   shown_ = true;
 }
 
 void CEbName::StoreRecord(CSaveData& doc, CInfo& record) {
-  const std::string text = GetControlText(hwnd_).value_or(std::string());
+  const std::wstring text = GetText();
   CMemberValues values;
   // An untouched box stores the bytes it was shown; a cleared one stores nothing.
   if (!text.empty() && shown_ && text == shownText_)
     values.name = shownBytes_;
   else
-    SetNameText(values, text);
+    SetNameText(values, Utf8Text(text));
   StorePart(doc, MemberOf(record), MemberPart::kName, values);
 }
 

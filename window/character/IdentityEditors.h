@@ -7,20 +7,22 @@
 #include "character/ChoiceSelector.h"
 #include "framework/Controls.h"
 
-// The member's name. The name field holds the game's own bytes, which need not be valid
-// text in the program's code page; the edit box would change such bytes on the way in and
-// out. So the box remembers the bytes it was given and the text it held right after: as
-// long as that text is untouched, storing writes the remembered bytes back unchanged, and
-// only a name the user typed is stored as the bytes of its text.
-class CEbName : public CEditBox {
+// The member's name, in a Unicode window: the program converts between the field's UTF-8
+// bytes and the box's UTF-16 itself, so neither the program's code page nor the keyboard
+// layout's changes what is shown or typed. The field holds the game's own bytes, which
+// need not be valid UTF-8 (each invalid byte shows as U+FFFD); so the box remembers the
+// bytes it was given and the text it held right after: as long as that text is untouched,
+// storing writes the remembered bytes back unchanged, and only a name the user typed is
+// stored as the UTF-8 of its text.
+class CEbName : public CUnicodeEditBox {
  public:
-  using CEditBox::CEditBox;
+  using CUnicodeEditBox::CUnicodeEditBox;
   void ShowRecord(CSaveData& doc, CInfo& record) override;
   void StoreRecord(CSaveData& doc, CInfo& record) override;
 
  private:
   std::array<unsigned char, savemap::member::kNameLength> shownBytes_{};  // the whole field last shown
-  std::string shownText_;  // the box text right after showing it
+  std::wstring shownText_;  // the box text right after showing it
   bool shown_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/UnicodeText.h"
+
 namespace {
 
 std::string FetchText(HWND window, UINT lengthMessage, UINT textMessage, WPARAM index) {
@@ -34,6 +36,18 @@ std::optional<std::string> GetControlText(HWND window) {
     return FetchText(window, LB_GETTEXTLEN, LB_GETTEXT, static_cast<WPARAM>(index));
   }
   return std::nullopt;
+}
+
+// A Windows wide character is one UTF-16 unit.
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "wchar_t holds UTF-16");
+
+std::wstring WideText(std::string_view bytes) {
+  const std::u16string text = Utf16FromUtf8(bytes);
+  return std::wstring(text.begin(), text.end());
+}
+
+std::string Utf8Text(const std::wstring& text) {
+  return Utf8FromUtf16(std::u16string(text.begin(), text.end()));
 }
 
 std::string FormatUnsigned(uint32_t value) {

@@ -1,5 +1,23 @@
 #include "framework/Controls.h"
 
+int32_t CUnicodeEditBox::Create(HINSTANCE instance, HWND parent, const CPlacement& placement) {
+  // As the base creates its controls, with the wide call.
+  const char* caption = Text();
+  const std::wstring wideCaption = WideText(caption != nullptr ? caption : "");
+  hwnd_ = CreateWindowExW(ExStyle(), WideText(ClassName()).c_str(),
+                          caption != nullptr ? wideCaption.c_str() : nullptr, Style(), placement.x,
+                          placement.y, placement.width, placement.height, parent,
+                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(ControlId())), instance, nullptr);
+  OnCreated();
+  return 0;
+}
+
+std::wstring CUnicodeEditBox::GetText() const {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd_, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 void CListView::InsertColumn(int index, const char* header, int width) const {
   LVCOLUMNA column{};
   column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;

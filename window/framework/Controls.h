@@ -7,7 +7,10 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "framework/CompBase.h"
+#include "framework/ControlText.h"
 
 class CLabel : public CCompBase {
  public:
@@ -51,6 +54,17 @@ class CEditBox : public CCompBase {
   void SetText(const char* text) const { SetWindowTextA(hwnd_, text); }
 };
 
+// An edit box made as a Unicode window: its text is set and read as UTF-16 and characters
+// typed into it arrive as UTF-16, so no code page of the system (the program's, or the
+// keyboard layout's on the way in) converts it.
+class CUnicodeEditBox : public CEditBox {
+ public:
+  using CEditBox::CEditBox;
+  int32_t Create(HINSTANCE instance, HWND parent, const CPlacement& placement) override;
+  void SetText(const std::wstring& text) const { SetWindowTextW(hwnd_, text.c_str()); }
+  std::wstring GetText() const;
+};
+
 class CComboBox : public CCompBase {
  public:
   using CCompBase::CCompBase;
@@ -71,11 +85,16 @@ class CListBox : public CCompBase {
   const char* ClassName() const override { return "LISTBOX"; }
   DWORD Style() const override { return WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | LBS_NOTIFY; }
   DWORD ExStyle() const override { return WS_EX_CLIENTEDGE; }
+  // Items go in as UTF-16 that the program decoded from the UTF-8 itself: the system's own
+  // decoding of a text that ends inside a character (a member's name cut at its tenth
+  // byte) reads on past the text's end.
   int AddString(const char* text) const {
-    return static_cast<int>(SendMessageA(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+    return static_cast<int>(
+        SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideText(text).c_str())));
   }
   int InsertString(int index, const char* text) const {
-    return static_cast<int>(SendMessageA(hwnd_, LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text)));
+    return static_cast<int>(
+        SendMessageW(hwnd_, LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(WideText(text).c_str())));
   }
   void DeleteString(int index) const { SendMessageA(hwnd_, LB_DELETESTRING, index, 0); }
   int GetCurSel() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCURSEL, 0, 0)); }

@@ -1,9 +1,10 @@
 // Fuzz target for the values the command line takes: arbitrary bytes, split at newlines,
 // as "set"'s assignments, as command names for "run" and as names that are escaped for
-// the tables. Every assignment is either refused with a message (CCliError) or noted; the
-// noted ones are then stored, after which the party values and each member's numbers lie
-// within their limits and nothing changed outside the party values and the member
-// records. An escaped text reads back as the bytes it came from.
+// the tables. Every assignment is either refused with a message (CCliError, or the
+// catalogue's CFieldError) or noted; the noted ones are then stored, after which the party
+// values and each member's numbers lie within their limits and nothing changed outside the
+// party values, the member records, the bag slots and the regions of the settings rows.
+// An escaped text reads back as the bytes it came from.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +15,9 @@
 #include "CliFuzzSupport.h"
 #include "Assignments.h"
 #include "CliError.h"
-#include "CommandNames.h"
 #include "DisplayText.h"
+#include "fields/Catalogue.h"
+#include "fields/ValueNames.h"
 #include "party/InputInfo.h"
 
 namespace {
@@ -31,15 +33,20 @@ std::vector<std::string> Lines(const uint8_t* data, size_t size) {
   return lines;
 }
 
-// The stretches of the file that "set" must leave alone: everything but the member records
-// and the party values, as [first, last) pairs in file order.
-std::vector<std::pair<size_t, size_t>> FixedStretches(size_t size) {
+// The stretches of the file that "set" must leave alone: everything but the member records,
+// the party values, the bag slots and what the settings rows write, as [first, last) pairs
+// in file order.
+std::vector<std::pair<size_t, size_t>> FixedStretches(const CSaveData& doc, size_t size) {
   std::vector<std::pair<size_t, size_t>> editable{
       {clifuzz::kHeader + savemap::kMemberFirst,
        clifuzz::kHeader + savemap::kMemberFirst + savemap::kMemberCount * savemap::kMemberSize}};
   for (const CInputInfoRecord& record : kInputInfoTable)
     editable.push_back({clifuzz::kHeader + record.field.offset,
                         clifuzz::kHeader + record.field.offset + record.field.width});
+  for (const fields::CValueInfo& value : fields::ListValues(doc))
+    if (value.group == fields::Group::kBag || value.group == fields::Group::kCommand)
+      for (const fields::CByteRange& range : value.bytes)
+        editable.push_back({clifuzz::kHeader + range.offset, clifuzz::kHeader + range.offset + range.length});
   std::sort(editable.begin(), editable.end());
   std::vector<std::pair<size_t, size_t>> fixed;
   size_t from = 0;
@@ -59,11 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CSaveData doc = party;
   const std::vector<unsigned char> before(doc.Bytes(), doc.Bytes() + doc.FileSize());
-  CEditPlan plan;
+  CEditPlan plan(doc);
   for (const std::string& line : lines) {
     try {
-      plan.Add(line, doc);
+      plan.Add(line);
     } catch (const CCliError& error) {
+      CLI_FUZZ_CHECK(std::string(error.what()).find('\n') == std::string::npos);
+    } catch (const fields::CFieldError& error) {
       CLI_FUZZ_CHECK(std::string(error.what()).find('\n') == std::string::npos);
     }
     const int command = FindSettingCommand(line);
@@ -86,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CLI_FUZZ_CHECK(value >= record.field.minimum && value <= record.field.maximum);
   }
   // Only the party values and the member records may change.
-  static const std::vector<std::pair<size_t, size_t>> fixed = FixedStretches(before.size());
+  static const std::vector<std::pair<size_t, size_t>> fixed = FixedStretches(party, before.size());
   for (const auto& stretch : fixed)
     CLI_FUZZ_CHECK(std::memcmp(before.data() + stretch.first, doc.Bytes() + stretch.first,
                                stretch.second - stretch.first) == 0);
