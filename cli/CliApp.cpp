@@ -35,7 +35,7 @@ struct CArguments {
   std::string file;
   std::vector<std::string> files;
   std::string area = "save";
-  std::string areas;  // where more than one area may be named
+  std::string areas = "both";  // where more than one area may be named
   std::string output;
   bool inPlace = false;
   bool json = false;
@@ -214,7 +214,6 @@ int RunCli(int argc, char** argv) {
       "every difference between the game data of A and B, by name (exit 0 same, 1 different, 2 error)");
   diff->add_option("A", args.file, "save file, the old side")->required();
   diff->add_option("B", args.otherFile, "save file, the new side")->required();
-  args.areas = "both";
   diff->add_option("--area", args.areas, "save, suspend or both (the default)");
   diff->add_flag("--json", args.json, "JSON for scripts");
 

@@ -52,8 +52,9 @@ std::string MemberHeading(const CMemberChange& member) {
   return text + ")";
 }
 
+// The core's texts are shown as they are: a name's text is escaped there already.
 std::string ValueLine(const CValueChange& value) {
-  return value.name + ": " + EscapeBytes(value.oldText) + " -> " + EscapeBytes(value.newText) + "\n";
+  return value.name + ": " + value.oldText + " -> " + value.newText + "\n";
 }
 
 std::string LengthWords(uint32_t length) { return length == 0 ? "none" : std::to_string(length) + " bytes"; }
@@ -75,11 +76,12 @@ std::string AreaText(const CDiffReport& report, const CAreaReport& area) {
   for (const CValueChange& value : diff.values)
     if (value.member == 0) text += "  " + ValueLine(value);
   for (const CFlagChange& flags : diff.flags) {
-    text += std::string("  ") + flags.area + ":";
-    if (!flags.set.empty()) text += " set " + Runs(flags.set);
-    if (!flags.set.empty() && !flags.cleared.empty()) text += ";";
-    if (!flags.cleared.empty()) text += " cleared " + Runs(flags.cleared);
-    text += "\n";
+    std::string lists;
+    const std::pair<const char*, const std::vector<uint32_t>*> kinds[] = {
+        {"set", &flags.set}, {"cleared", &flags.cleared}, {"changed", &flags.changed}};
+    for (const auto& [kind, numbers] : kinds)
+      if (!numbers->empty()) lists += (lists.empty() ? " " : "; ") + std::string(kind) + " " + Runs(*numbers);
+    text += std::string("  ") + flags.area + ":" + lists + "\n";
   }
   for (const CByteChange& run : diff.bytes) {
     const size_t length = std::max(run.oldBytes.size(), run.newBytes.size());
@@ -118,15 +120,21 @@ nlohmann::ordered_json AreaJson(const CAreaReport& area) {
     json["members"].push_back(entry);
   }
   json["values"] = nlohmann::ordered_json::array();
-  for (const CValueChange& value : diff.values)
+  for (const CValueChange& value : diff.values) {
+    nlohmann::ordered_json bytes = nlohmann::ordered_json::array();
+    for (const fields::CByteRange& range : value.bytes)
+      bytes.push_back({{"offset", range.offset}, {"length", range.length}});
     json["values"].push_back({{"name", value.name},
                               {"label", value.label},
                               {"member", value.member},
-                              {"old", EscapeBytes(value.oldText)},
-                              {"new", EscapeBytes(value.newText)}});
+                              {"old", value.oldText},
+                              {"new", value.newText},
+                              {"bytes", bytes}});
+  }
   json["flags"] = nlohmann::ordered_json::array();
   for (const CFlagChange& flags : diff.flags)
-    json["flags"].push_back({{"area", flags.area}, {"set", flags.set}, {"cleared", flags.cleared}});
+    json["flags"].push_back(
+        {{"area", flags.area}, {"set", flags.set}, {"cleared", flags.cleared}, {"changed", flags.changed}});
   json["bytes"] = nlohmann::ordered_json::array();
   for (const CByteChange& run : diff.bytes)
     json["bytes"].push_back({{"offset", run.offset},
@@ -164,5 +172,7 @@ std::string DiffJson(const CDiffReport& report) {
   json["trailer"] = FramingJson(framing.trailersDiffer, framing.oldTrailerLength, framing.newTrailerLength);
   json["areas"] = nlohmann::ordered_json::array();
   for (const CAreaReport& area : report.areas) json["areas"].push_back(AreaJson(area));
-  return json.dump(2) + "\n";
+  // Every text is UTF-8 already; should a table ever hold another byte, the report still
+  // comes out whole.
+  return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

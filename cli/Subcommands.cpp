@@ -143,19 +143,6 @@ int RunImport(const CWriteOptions& write, CArea area, int number, const std::str
   return 0;
 }
 
-int RunDiff(const std::string& oldFile, const std::string& newFile, const std::vector<CArea>& areas,
-            bool json) {
-  const ByteVector oldBytes = ReadWholeFile(oldFile), newBytes = ReadWholeFile(newFile);
-  CDiffReport report{oldFile, newFile, {}, {}};
-  for (CArea area : areas) {
-    const CSaveData before = OpenArea(oldBytes, area, oldFile), after = OpenArea(newBytes, area, newFile);
-    report.framing = DiffFraming(before, after);
-    report.areas.push_back({area, DiffAreas(before, after)});
-  }
-  Print(json ? DiffJson(report) : DiffText(report));
-  return report.Same() ? 0 : 1;
-}
-
 int RunBag(const std::string& file, CArea area, const std::string& bagName, bool json) {
   const CBagRecord* bag = nullptr;
   if (!bagName.empty()) {
@@ -169,4 +156,17 @@ int RunBag(const std::string& file, CArea area, const std::string& bagName, bool
   const CSaveData doc = OpenArea(ReadWholeFile(file), area, file);
   Print(json ? BagJson(doc, bag) : BagText(doc, bag));
   return 0;
+}
+
+int RunDiff(const std::string& oldFile, const std::string& newFile, const std::vector<CArea>& areas,
+            bool json) {
+  const ByteVector oldBytes = ReadWholeFile(oldFile), newBytes = ReadWholeFile(newFile);
+  CDiffReport report{oldFile, newFile, {}, {}};
+  for (CArea area : areas) {
+    const CSaveData before = OpenArea(oldBytes, area, oldFile), after = OpenArea(newBytes, area, newFile);
+    report.framing = DiffFraming(before, after);
+    report.areas.push_back({area, DiffAreas(before, after)});
+  }
+  Print(json ? DiffJson(report) : DiffText(report));
+  return report.Same() ? 0 : 1;
 }

@@ -28,10 +28,10 @@ int RunMember(const std::string& file, CArea area, int number, bool json);
 // Stores the member of the JSON document into member number of the file, as "決定" with
 // those values shown.
 int RunImport(const CWriteOptions& write, CArea area, int number, const std::string& memberJson);
+// The slots of one bag (all nine when bag is empty), each with its id, name and count.
+int RunBag(const std::string& file, CArea area, const std::string& bag, bool json);
 // Every difference between the game data of two files, in the areas named: 0 when they are
 // the same, 1 when they differ (as diff does); a header or trailer of their own is reported
 // but changes neither.
 int RunDiff(const std::string& oldFile, const std::string& newFile, const std::vector<CArea>& areas,
             bool json);
-// The slots of one bag (all nine when bag is empty), each with its id, name and count.
-int RunBag(const std::string& file, CArea area, const std::string& bag, bool json);

@@ -47,19 +47,22 @@ std::vector<CByteRange> CommandBytes(size_t row) {
 }
 
 // The items a bag takes, as options: an equipment bag's catalogue without its empty row;
-// the item bag's fill list, which has no names.
-const std::vector<COption>& BagOptions(const CBagRecord& bag) {
-  static std::map<const CBagRecord*, std::vector<COption>> built;
-  auto found = built.find(&bag);
-  if (found != built.end()) return found->second;
-  std::vector<COption> options;
-  if (bag.IsEquipment()) {
-    const CChoiceTable& rows = ChoiceFieldOf(bag.part)->table();
-    for (size_t row = 1; row < rows.size(); ++row) options.push_back({rows[row].name, "", rows[row].male});
-  } else {
-    for (uint16_t id : bag.ids()) options.push_back({std::to_string(id), "", id});
-  }
-  return built.emplace(&bag, std::move(options)).first->second;
+// the item bag's fill list, which has no names. By row of kBags, built once.
+const std::vector<COption>& BagOptions(size_t bagRow) {
+  static const std::vector<std::vector<COption>> options = [] {
+    std::vector<std::vector<COption>> built;
+    for (const CBagRecord& bag : kBags) {
+      std::vector<COption>& items = built.emplace_back();
+      if (bag.IsEquipment()) {
+        const CChoiceTable& rows = ChoiceFieldOf(bag.part)->table();
+        for (size_t row = 1; row < rows.size(); ++row) items.push_back({rows[row].name, "", rows[row].male});
+      } else {
+        for (uint16_t id : bag.ids()) items.push_back({std::to_string(id), "", id});
+      }
+    }
+    return built;
+  }();
+  return options[bagRow];
 }
 
 CValueInfo Value(std::string name, std::string label, Kind kind, Group group) {
@@ -110,7 +113,7 @@ CValueInfo BagValue(size_t bagRow, uint32_t slot) {
                            Kind::kBagSlot, Group::kBag);
   value.minimum = 1;  // the count
   value.maximum = savemap::kFullBagCount;
-  value.options = &BagOptions(bag);
+  value.options = &BagOptions(bagRow);
   value.bytes = {{bag.idArray + savemap::kItemIdWidth * slot, savemap::kItemIdWidth},
                  {bag.countArray + slot, 1}};
   value.index = bagRow;
@@ -229,7 +232,7 @@ struct CValueReader::CState {
 };
 
 CValueReader::CValueReader(const CSaveData& doc) : state_(new CState{doc, ListMembers(doc), {}}) {}
-CValueReader::~CValueReader() { delete state_; }
+CValueReader::~CValueReader() = default;
 
 CValueReading CValueReader::Read(const CValueInfo& value) {
   const CSaveData& doc = state_->doc;
@@ -292,7 +295,7 @@ struct CEditSession::CState {
 };
 
 CEditSession::CEditSession(const CSaveData& doc) : state_(new CState{doc, ListMembers(doc), {}, {}, {}}) {}
-CEditSession::~CEditSession() { delete state_; }
+CEditSession::~CEditSession() = default;
 
 void CEditSession::Set(const std::string& name, const std::string& typed) {
   CState& state = *state_;

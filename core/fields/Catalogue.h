@@ -13,7 +13,7 @@
 //   std::optional<fields::CValueInfo> level = fields::FindValue(doc, "member.1.level.warrior");
 //   fields::CEditSession edit(doc);                       // nothing written yet
 //   edit.Set("money", "9999999");                         // typed as into the panel's box
-//   edit.Set("member.2.equip.weapon", "ひのきのぼう");    // an item by name or id
+//   edit.Set("member.2.equip.weapon", "くだものナイフ");  // an item by name or id
 //   edit.Set("bag.weapon.0", "19050:5");                  // one bag slot: item and count
 //   edit.Set("money-max", "on");                          // a settings row ticked
 //   edit.Apply(doc);                                      // the stores, in the window's order
@@ -22,11 +22,12 @@
 //
 // The page builds its member form from MemberFields(): the same rows without the member
 // number, in the panel's order. The diff compares ValueText of each value in two documents
-// and reports every changed byte that no value's Bytes() covers.
+// and reports every changed byte that no value's bytes cover.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -52,8 +53,8 @@ enum class Group { kParty, kCommand, kMember, kBag };
 
 // One row of a choice, an action or a bag's items.
 struct COption {
-  std::string
-      label;  // as the window lists it: "せんし", "タイプ3", "ひのきのぼう"; for an id with no name, the id
+  // As the window lists it: "せんし", "タイプ3", "くだものナイフ"; for an id without a name, the id.
+  std::string label;
   std::string name;     // an ASCII name a typed value may use ("warrior", "male"), or empty
   uint32_t number = 0;  // the number a typed value may use: job id, item id, a type's row, an action's index
 };
@@ -136,13 +137,14 @@ class CValueReader {
   ~CValueReader();
   CValueReader(const CValueReader&) = delete;
   CValueReader& operator=(const CValueReader&) = delete;
-  // value may come from ListValues of another document: it is read here by name's place.
+  // value may come from ListValues of another document: it is read here at the same place
+  // (the same member number, row or slot).
   CValueReading Read(const CValueInfo& value);
   std::string Text(const CValueInfo& value) { return Read(value).text; }
 
  private:
   struct CState;
-  CState* state_;
+  std::unique_ptr<CState> state_;
 };
 // The listed member of that number, from 1; CFieldError "no member N (the area lists M)"
 // when there is none.
@@ -174,7 +176,7 @@ class CEditSession {
 
  private:
   struct CState;
-  CState* state_;
+  std::unique_ptr<CState> state_;
 };
 
 }  // namespace fields

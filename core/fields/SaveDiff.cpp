@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
+#include "character/MemberModel.h"
+#include "fields/Catalogue.h"
 #include "fields/FlagAreas.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
@@ -49,6 +53,12 @@ class CComparison {
       if (changed_[i] != 0) return true;
     return false;
   }
+  // Whether a changed byte of the stretch is not explained yet.
+  bool Unexplained(uint32_t offset, uint32_t length) const {
+    for (uint32_t i = offset; i < offset + length; ++i)
+      if ((changed_[i] & ~explained_[i]) != 0) return true;
+    return false;
+  }
   unsigned char ChangedBits(uint32_t offset) const { return changed_[offset]; }
   unsigned char Before(uint32_t offset) const { return before_.data[offset]; }
   unsigned char After(uint32_t offset) const { return after_.data[offset]; }
@@ -60,7 +70,7 @@ class CComparison {
 
   // Every run of bytes with a changed bit that nothing explained, and the bytes that only
   // one of the files holds.
-  std::vector<CByteChange> Unexplained() const {
+  std::vector<CByteChange> UnexplainedRuns() const {
     std::vector<CByteChange> runs;
     bool open = false;
     for (uint32_t i = 0; i < common_; ++i) {
@@ -113,28 +123,148 @@ void DiffBitArea(const CFlagArea& area, CComparison& comparison, CFlagChange& ch
   }
 }
 
-// An entry area: an entry is set while its first byte is not 0.
+// An entry area: an entry is set while its first byte is not 0. An entry with any changed
+// byte was set, cleared, or (set before and after, or clear before and after with another
+// byte changed) changed; each explains the whole entry.
 void DiffEntryArea(const CFlagArea& area, CComparison& comparison, CFlagChange& change) {
   for (uint32_t k = 0; k < area.entryCount; ++k) {
     const uint32_t offset = area.entryFirst + area.entrySize * k;
-    if (!comparison.Inside(offset, 1)) break;
+    if (!comparison.Inside(offset, area.entrySize)) break;
+    if (!comparison.Differs(offset, area.entrySize)) continue;
     const bool wasSet = comparison.Before(offset) != 0, isSet = comparison.After(offset) != 0;
-    if (wasSet == isSet) continue;
-    AddFlag(change, k, isSet);
-    comparison.Explain(offset, 1);
+    if (wasSet == isSet)
+      change.changed.push_back(k);
+    else
+      AddFlag(change, k, isSet);
+    comparison.Explain(offset, area.entrySize);
   }
 }
 
 void DiffFlagAreas(CComparison& comparison, CAreaDiff& diff) {
   for (size_t i = 0; i < kFlagAreaCount; ++i) {
     const CFlagArea& area = kFlagAreas[i];
-    CFlagChange change{area.name, {}, {}};
+    CFlagChange change{area.name, {}, {}, {}};
     if (area.IsEntryArea())
       DiffEntryArea(area, comparison, change);
     else
       DiffBitArea(area, comparison, change);
-    if (!change.set.empty() || !change.cleared.empty()) diff.flags.push_back(std::move(change));
+    if (!change.set.empty() || !change.cleared.empty() || !change.changed.empty())
+      diff.flags.push_back(std::move(change));
   }
+}
+
+std::string Decimal(uint32_t value) { return std::to_string(value); }
+
+bool Inside(const CComparison& comparison, const std::vector<fields::CByteRange>& ranges) {
+  for (const fields::CByteRange& range : ranges)
+    if (!comparison.Inside(range.offset, range.length)) return false;
+  return true;
+}
+
+bool Differs(const CComparison& comparison, const std::vector<fields::CByteRange>& ranges) {
+  for (const fields::CByteRange& range : ranges)
+    if (comparison.Differs(range.offset, range.length)) return true;
+  return false;
+}
+
+bool Unexplained(const CComparison& comparison, const std::vector<fields::CByteRange>& ranges) {
+  for (const fields::CByteRange& range : ranges)
+    if (comparison.Unexplained(range.offset, range.length)) return true;
+  return false;
+}
+
+void Explain(CComparison& comparison, const std::vector<fields::CByteRange>& ranges) {
+  for (const fields::CByteRange& range : ranges) comparison.Explain(range.offset, range.length);
+}
+
+// What an action of the panel ("最強" / "通常" on the unlisted block) leaves in its bytes:
+// it has no value of its own to show.
+std::string FillText(const std::vector<fields::CByteRange>& ranges, bool after,
+                     const CComparison& comparison) {
+  uint32_t length = 0;
+  int fill = -1;  // the one byte value of every byte so far; -2 once two differ
+  for (const fields::CByteRange& range : ranges)
+    for (uint32_t i = range.offset; i < range.offset + range.length; ++i, ++length) {
+      const int byte = after ? comparison.After(i) : comparison.Before(i);
+      fill = fill == -1 || fill == byte ? byte : -2;
+    }
+  char text[48];
+  if (fill >= 0)
+    std::snprintf(text, sizeof text, "all %02x (%u bytes)", fill, static_cast<unsigned>(length));
+  else
+    std::snprintf(text, sizeof text, "mixed (%u bytes)", static_cast<unsigned>(length));
+  return text;
+}
+
+// The values of the catalogue: those of the old document, with the members that only the
+// new one lists put in before the bags, so that a member who joined the list is compared too.
+std::vector<fields::CValueInfo> ValuesOfBoth(const CSaveData& before, const CSaveData& after,
+                                             size_t beforeMembers, size_t afterMembers) {
+  std::vector<fields::CValueInfo> values = fields::ListValues(before);
+  if (afterMembers <= beforeMembers) return values;
+  std::vector<fields::CValueInfo> joined;
+  for (fields::CValueInfo& value : fields::ListValues(after))
+    if (value.group == fields::Group::kMember && value.member > static_cast<int>(beforeMembers))
+      joined.push_back(std::move(value));
+  const auto bags = std::find_if(values.begin(), values.end(), [](const fields::CValueInfo& value) {
+    return value.group == fields::Group::kBag;
+  });
+  values.insert(bags, std::make_move_iterator(joined.begin()), std::make_move_iterator(joined.end()));
+  return values;
+}
+
+void NoteMember(CAreaDiff& diff, uint32_t number, const std::vector<CListedMember>& before,
+                const std::vector<CListedMember>& after) {
+  for (const CMemberChange& member : diff.members)
+    if (member.number == number) return;
+  const bool listedBefore = number <= before.size(), listedAfter = number <= after.size();
+  diff.members.push_back({number, listedBefore, listedAfter, listedBefore ? before[number - 1].name : "",
+                          listedAfter ? after[number - 1].name : ""});
+}
+
+// Every value of the catalogue whose bytes changed and whose text with them. The settings
+// rows are no data of the save; the panel's actions only come in for changed bytes that no
+// value of their member explains.
+void DiffCatalogueValues(const CSaveData& before, const CSaveData& after, CComparison& comparison,
+                         CAreaDiff& diff) {
+  const std::vector<CListedMember> beforeMembers = ListMembers(before), afterMembers = ListMembers(after);
+  const std::vector<fields::CValueInfo> values =
+      ValuesOfBoth(before, after, beforeMembers.size(), afterMembers.size());
+  fields::CValueReader oldReader(before), newReader(after);
+  std::vector<const fields::CValueInfo*> actions;
+  for (const fields::CValueInfo& value : values) {
+    if (value.group == fields::Group::kCommand) continue;
+    if (!Inside(comparison, value.bytes) || !Differs(comparison, value.bytes)) continue;
+    if (value.kind == fields::Kind::kAction) {
+      actions.push_back(&value);
+      continue;
+    }
+    const fields::CValueReading oldReading = oldReader.Read(value), newReading = newReader.Read(value);
+    std::string oldText = oldReading.text, newText = newReading.text;
+    if (oldText == newText) {
+      // Two stored values that show alike (an id no catalogue row holds shows as the empty
+      // slot): the stored numbers tell them apart.
+      if (oldReading.number == newReading.number) continue;
+      oldText += " (stored " + Decimal(oldReading.number) + ")";
+      newText += " (stored " + Decimal(newReading.number) + ")";
+    }
+    diff.values.push_back({value.name, value.label, static_cast<uint32_t>(value.member), std::move(oldText),
+                           std::move(newText), value.bytes});
+    Explain(comparison, value.bytes);
+  }
+  for (const fields::CValueInfo* action : actions) {
+    if (!Unexplained(comparison, action->bytes)) continue;
+    std::string oldText = FillText(action->bytes, false, comparison);
+    std::string newText = FillText(action->bytes, true, comparison);
+    if (oldText == newText) continue;  // mixed bytes before and after: the runs show them
+    diff.values.push_back({action->name, action->label, static_cast<uint32_t>(action->member),
+                           std::move(oldText), std::move(newText), action->bytes});
+    Explain(comparison, action->bytes);
+  }
+  for (const CValueChange& value : diff.values)
+    if (value.member > 0) NoteMember(diff, value.member, beforeMembers, afterMembers);
+  std::sort(diff.members.begin(), diff.members.end(),
+            [](const CMemberChange& a, const CMemberChange& b) { return a.number < b.number; });
 }
 
 // A named value given by its stretch of the area and the text it reads as.
@@ -143,8 +273,6 @@ struct CMapValue {
   savemap::CField field;
   std::string (*text)(const CSaveData& doc);
 };
-
-std::string Decimal(uint32_t value) { return std::to_string(value); }
 
 std::string TimeText(const CSaveData& doc) { return Decimal(doc.ReadField(savemap::field::kTimeCounter)); }
 
@@ -174,7 +302,8 @@ void DiffMapValues(const CSaveData& before, const CSaveData& after, CComparison&
       continue;
     std::string oldText = value.text(before), newText = value.text(after);
     if (oldText == newText) continue;
-    diff.values.push_back({value.name, "", 0, std::move(oldText), std::move(newText)});
+    diff.values.push_back(
+        {value.name, "", 0, std::move(oldText), std::move(newText), {{field.offset, field.width}}});
     comparison.Explain(field.offset, field.width);
   }
 }
@@ -194,10 +323,13 @@ CAreaDiff DiffAreas(const CSaveData& before, const CSaveData& after) {
   diff.oldLength = old.length;
   diff.newLength = now.length;
   if (old.length == 0 || now.length == 0) return diff;
+  // The usual answer for the area a user did not touch, without reading a value.
+  if (old.length == now.length && std::memcmp(old.data, now.data, old.length) == 0) return diff;
   CComparison comparison(old, now);
+  DiffCatalogueValues(before, after, comparison, diff);
   DiffMapValues(before, after, comparison, diff);
   DiffFlagAreas(comparison, diff);
-  diff.bytes = comparison.Unexplained();
+  diff.bytes = comparison.UnexplainedRuns();
   return diff;
 }
 

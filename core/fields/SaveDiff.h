@@ -14,15 +14,18 @@
 //   for (const CByteChange& b : diff.bytes) Show(b.offset, b.oldBytes, b.newBytes);
 //   CFramingDiff framing = DiffFraming(before, after);  // the bytes around the game data
 //
-// A named value counts as changed when its text differs; a changed byte counts as explained
-// when a changed value covers it, or for a flag area when the flag it holds changed. Bytes
-// of a value whose text stays the same (two readings of one text), bits outside every flag,
-// and a change of an entry's byte that keeps the entry set stay in `bytes`.
+// A named value counts as changed when its text differs, or its stored number where two
+// numbers show alike (then each text ends in " (stored N)"); a changed byte counts as
+// explained when a changed value covers it, for a bit area when the flag it holds changed, and for an
+// entry area when it belongs to a changed entry. Bytes of a value that reads the same (name
+// bytes behind the name's end) and bits outside every flag stay in `bytes`.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "fields/Catalogue.h"
 
 class CSaveData;
 
@@ -32,6 +35,7 @@ struct CValueChange {
   uint32_t member;    // the member's number from 1 for a member value, else 0
   std::string oldText;
   std::string newText;
+  std::vector<fields::CByteRange> bytes;  // the area offsets the value covers
 };
 
 // A member some of whose values differ, with its name in each document (raw bytes as read).
@@ -43,11 +47,13 @@ struct CMemberChange {
   std::string newName;
 };
 
-// The flags (or entries) of one flag area that were set and that were cleared, ascending.
+// The flags (or entries) of one flag area that were set and that were cleared, ascending;
+// for an entry area also the entries whose bytes changed while they stayed set (or clear).
 struct CFlagChange {
   const char* area;  // "titles", "catalogue", "collection", "encyclopedia", "recipes", "destinations"
   std::vector<uint32_t> set;
   std::vector<uint32_t> cleared;
+  std::vector<uint32_t> changed;
 };
 
 // A run of changed bytes that nothing named explains. Both byte strings have the run's

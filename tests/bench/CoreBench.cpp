@@ -1,8 +1,8 @@
 // Timings of the file-format core on a full-size save file: the checksum, each settings
-// command and all forty together (what one Save runs at most), opening a file (Adopt) and
-// copying an area. The user waits for these on the interface thread, so each should stay
-// far below one frame (16 ms). Figures mean something only from a Release tree without
-// sanitizers; docs/performance.md says how they were taken.
+// command and all forty together (what one Save runs at most), opening a file (Adopt),
+// copying an area, and the diff of two saves with its floor. The user waits for these on the interface
+// thread, so each should stay far below one frame (16 ms). Figures mean something only from a Release tree
+// without sanitizers; docs/performance.md says how they were taken.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bulk/CommandTable.h"
+#include "fields/SaveDiff.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
@@ -97,6 +98,49 @@ void CopyArea(benchmark::State& state) {
   }
 }
 BENCHMARK(CopyArea)->Arg(0)->Arg(1);
+
+// Two full-size saves, both areas: the second with one byte changed in each area, or with
+// all forty commands run on each area (most of the bags and flags changed, and the values
+// they hold). The page shows this diff before it saves; the goal is 5 ms.
+void DiffSaves(benchmark::State& state) {
+  CSaveData before[2], after[2];
+  const SaveArea areas[2] = {kOpenSave, kOpenSuspend};
+  std::vector<unsigned char> changed = SaveFile(0);
+  for (int i = 0; i < 2; ++i) {
+    CSaveData doc;
+    doc.Adopt(changed, areas[i]);
+    if (state.range(0) == 0) {
+      doc.WriteByte(7600, static_cast<unsigned char>(doc.ReadByte(7600) ^ 1));
+    } else {
+      bool ticked[kSettingCommandCount];
+      for (bool& t : ticked) t = true;
+      RunTickedCommands(doc, ticked);
+    }
+    changed.assign(doc.Bytes(), doc.Bytes() + doc.FileSize());
+  }
+  for (int i = 0; i < 2; ++i) {
+    before[i].Adopt(SaveFile(0), areas[i]);
+    after[i].Adopt(changed, areas[i]);
+  }
+  state.SetLabel(state.range(0) == 0 ? "one byte in each area" : "all forty commands in each area");
+  for (auto _ : state)
+    for (int i = 0; i < 2; ++i) benchmark::DoNotOptimize(DiffAreas(before[i], after[i]));
+}
+BENCHMARK(DiffSaves)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The floor of any diff: every byte of both areas of two saves looked at once, the changed
+// ones counted.
+void DiffFloor(benchmark::State& state) {
+  const std::vector<unsigned char> a = SaveFile(0);
+  std::vector<unsigned char> b = a;
+  b[7600] ^= 1;
+  for (auto _ : state) {
+    size_t changed = 0;
+    for (size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i];
+    benchmark::DoNotOptimize(changed);
+  }
+}
+BENCHMARK(DiffFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

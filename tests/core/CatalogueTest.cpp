@@ -11,10 +11,12 @@
 
 #include "SaveFixture.h"
 #include "bulk/Bags.h"
+#include "bulk/CommandTable.h"
 #include "character/EquipmentCatalogues.h"
 #include "character/MemberModel.h"
 #include "character/StatusRows.h"
 #include "fields/Catalogue.h"
+#include "party/InputInfo.h"
 #include "savedata/SaveData.h"
 
 namespace {
@@ -294,6 +296,71 @@ TEST(Catalogue, AnUnknownNameOrValueIsRefusedInOneLine) {
       EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The session applies what the window would store for the same edits, in the window's
+// order: party values and members as their "決定", bag slots, and the ticked settings rows
+// last, as the save runs them.
+TEST(EditSession, AppliesEditsInTheWindowsOrder) {
+  const CSaveData original = ThreeMembers(500);
+  CSaveData edited = original;
+  fields::CEditSession edit(edited);
+  for (const auto& [name, typed] : std::vector<std::pair<std::string, std::string>>{
+           {"money-max", "on"},  // ticked first, still runs after the typed money
+           {"money", "5"},
+           {"bag.weapon.0", "19050:3"},
+           {"body-clear", "on"},
+           {"bag.body.0", "13000"},  // the clear row runs after it
+           {"member.3.level.sage", "150"},
+           {"member.1.hair-style", "3"},
+           {"member.3.exp.sage", "-1"},
+           {"inn-max", "on"},
+           {"inn-max", "off"},  // unticked again
+       })
+    edit.Set(name, typed);
+  edit.Apply(edited);
+
+  CSaveData window = original;
+  StoreInputValue(window, kInputInfoTable[0], "5");
+  std::vector<CListedMember> members = ListMembers(window);
+  CMemberValues first = ReadMember(window, members[0].entry);
+  SelectRow(first, MemberPart::kHairStyle, 3);
+  CMemberValues third = ReadMember(window, members[2].entry);
+  SetStatusText(third, StatusRowOf(savemap::member::field::JobLevel(10)), "150");
+  SetStatusText(third, StatusRowOf(savemap::member::field::JobExperience(10)), "-1");
+  StoreMember(window, members[2].entry, third);  // first named, first stored
+  StoreMember(window, members[0].entry, first);
+  StoreBagSlot(window, kBags[1], 0, {19050, 3});
+  StoreBagSlot(window, kBags[4], 0, {13000, 99});
+  bool ticked[kSettingCommandCount] = {};
+  ticked[3] = true;   // お金Max
+  ticked[20] = true;  // 铠クリア
+  RunTickedCommands(window, ticked);
+  EXPECT_TRUE(fixture::Snapshot(edited) == fixture::Snapshot(window));
+  EXPECT_EQ(edited.ReadValue(savemap::kMoney, 4), 9999999u);
+  EXPECT_EQ(edited.ReadValue(savemap::kClothesBagIds, 2), 0xFFFFu);
+  EXPECT_EQ(edited.ReadValue(savemap::kWeaponBagIds, 2), 19050u);
+}
+
+TEST(EditSession, ARefusedValueLeavesTheMemberAsShown) {
+  const CSaveData original = ThreeMembers();
+  CSaveData edited = original;
+  fields::CEditSession edit(edited);
+  edit.Set("member.2.level.warrior", "7");
+  EXPECT_THROW(edit.Set("member.2.equip.weapon", "21000"), fields::CFieldError);
+  EXPECT_THROW(edit.Set("member.3.face", "タイプ99"), fields::CFieldError);
+  edit.Apply(edited);
+  // Member 3 was never taken, so "決定" never ran on it; member 2 has only its level.
+  CSaveData window = original;
+  CStatus second = ListMembers(window)[1].entry;
+  CMemberValues shown = ReadMember(window, second);
+  SetStatusText(shown, StatusRowOf(savemap::member::field::JobLevel(1)), "7");
+  StoreMember(window, second, shown);
+  EXPECT_TRUE(fixture::Snapshot(edited) == fixture::Snapshot(window));
 }
 
 }  // namespace

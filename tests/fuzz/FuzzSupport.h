@@ -51,6 +51,9 @@ class Script {
  public:
   Script(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   bool AtEnd() const { return pos_ >= size_; }
+  // What is left to read, for a target that takes the rest of its script as data.
+  const uint8_t* Rest() const { return data_ + std::min(pos_, size_); }
+  size_t RestSize() const { return size_ - std::min(pos_, size_); }
   uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
   uint32_t Little(int bytes) {
     uint32_t value = 0;
