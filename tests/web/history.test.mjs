@@ -66,10 +66,14 @@ test('a new change after an undo drops what could have been redone', async () =>
 test('leaving with edits not saved asks first; after saving, or with nothing changed, it does not', async () => {
   const { page, context } = await s.open();
   await openFile(page, await writeTemp(dir, 'LEAVE.SAV', makeSave()));
+  // Every question is noted; the one asked while `stay` is set is answered "stay on the page".
   const asked = [];
-  page.on('dialog', (dialog) => {
+  let stay = false;
+  let answered = () => {};
+  page.on('dialog', async (dialog) => {
     asked.push(dialog.type());
-    dialog.dismiss();
+    await (stay ? dialog.dismiss() : dialog.accept());
+    answered();
   });
   await page.click('form[name=party] button[type=submit]');  // nothing changed: no edit
   await page.reload();
@@ -78,10 +82,14 @@ test('leaving with edits not saved asks first; after saving, or with nothing cha
   await openFile(page, await writeTemp(dir, 'LEAVE.SAV', makeSave()));
   await page.fill('form[name=party] [name=money]', '1');
   await page.click('form[name=party] button[type=submit]');
-  await page.reload().catch(() => {});
+  stay = true;
+  const question = new Promise((resolve) => { answered = resolve; });
+  await page.evaluate(() => setTimeout(() => location.reload(), 0));
+  await question;
   assert.deepEqual(asked, ['beforeunload']);
   assert.equal(await page.inputValue('form[name=party] [name=money]'), '1');  // still there
 
+  stay = false;
   await saveThroughPage(page);
   await page.reload();
   assert.deepEqual(asked, ['beforeunload']);

@@ -42,6 +42,8 @@ export function makeField(field, idPrefix) {
     unit.textContent = field.unit;
     row.append(unit);
   }
+  // The limits a typed number is kept within, as the core gives them.
+  if (field.kind === 'number' && field.min !== undefined) control.title = `${field.min}〜${field.max}`;
   return { row, control };
 }
 

@@ -10,7 +10,7 @@ export class PartyPanel {
     this.boxes = new Map();
     this.shown = {};
     for (const field of core.partySchema()) {
-      const { row, control } = makeField(field, 'party');
+      const { row, control } = makeField({ ...field, unit: `${field.unit} (${field.min}〜${field.max})` }, 'party');
       form.querySelector('#party-fields').append(row);
       this.boxes.set(field.name, control);
     }
