@@ -121,19 +121,28 @@ for (let i = 0; i < runs; ++i) {
   await page.waitForFunction(() => performance.getEntriesByName('tovarune:file-shown').length > 0);
   firstShown.push(await page.evaluate(() => performance.getEntriesByName('tovarune:file-shown')[0].startTime
     - performance.getEntriesByName('tovarune:file-read')[0].startTime));
+  // "Until the next frame": past the next animation frame's callbacks and its rendering (a
+  // message posted from the frame's callback is handled once the frame has been drawn).
+  await page.evaluate(() => {
+    window.nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve();
+      channel.port2.postMessage(0);
+    }));
+  });
   select.push(await page.evaluate(async (k) => {
     const list = document.querySelector('select[name=member]');
     const t0 = performance.now();
     list.selectedIndex = k;
     list.dispatchEvent(new Event('change'));
-    await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+    await window.nextFrame();
     return performance.now() - t0;
   }, 1 + (i % 12)));
   decide.push(await page.evaluate(async () => {
     document.querySelector('form[name=member] [name="level.warrior"]').value = '50';
     const t0 = performance.now();
     document.forms.member.requestSubmit();
-    await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+    await window.nextFrame();
     return performance.now() - t0;
   }));
   await page.$$eval('#commands input[type=checkbox]', (boxes) => boxes.forEach((box) => { box.checked = true; }));
