@@ -23,6 +23,12 @@ CArea ParseArea(const std::string& text) {
   throw CCliError("unknown area '" + text + "' (save or suspend)");
 }
 
+EmulatorForm ParseForm(const std::string& text) {
+  if (text == "raw") return EmulatorForm::kRaw;
+  if (text == "dsv") return EmulatorForm::kDesmume;
+  throw CCliError("unknown form '" + text + "' (raw or dsv)");
+}
+
 std::vector<CArea> ParseAreas(const std::string& text) {
   if (text == "both") return {CArea::Save, CArea::Suspend};
   for (const CAreaName& name : kAreaNames)
@@ -147,7 +153,8 @@ int RunCli(int argc, char** argv) {
   app.allow_windows_style_options(false);
   CArguments args;
 
-  CLI::App* info = app.add_subcommand("info", "size, header, checksums, members and party values of FILE");
+  CLI::App* info =
+      app.add_subcommand("info", "size, form, header, checksums, members and party values of FILE");
   info->add_option("FILE", args.file, "save file")->required();
   AddAreaOption(*info, args, kAreaHelp);
   info->add_flag("--json", args.json, "JSON for scripts");
@@ -209,6 +216,15 @@ int RunCli(int argc, char** argv) {
   AddAreaOption(*importer, args, kAreaHelp);
   AddWriteOptions(*importer, args);
 
+  CLI::App* convert = app.add_subcommand(
+      "convert", "the same game data in another emulator's form: raw (melonDS) or dsv (DeSmuME, DraStic)");
+  convert->add_option("FILE", args.file, "save file")->required();
+  convert
+      ->add_option("--to", args.to,
+                   "raw: the game data padded with 0xFF to a memory size; dsv: that and DeSmuME's footer")
+      ->required();
+  AddWriteOptions(*convert, args);
+
   CLI::App* diff = app.add_subcommand(
       "diff",
       "every difference between the game data of A and B, by name (exit 0 same, 1 different, 2 error)");
@@ -232,6 +248,7 @@ int RunCli(int argc, char** argv) {
     if (member->parsed()) return RunMember(args.file, ParseArea(args.area), args.member, args.json);
     if (bag->parsed()) return RunBag(args.file, ParseArea(args.area), bagName, args.json);
     if (exporter->parsed()) return RunMember(args.file, ParseArea(args.area), args.member, true);
+    if (convert->parsed()) return RunConvert(args.Write(), ParseForm(args.to));
     if (importer->parsed())
       return RunImport(args.Write(), ParseArea(args.area), args.member, args.memberJson);
     if (diff->parsed()) return RunDiff(args.file, args.otherFile, ParseAreas(args.areas), args.json);

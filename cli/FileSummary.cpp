@@ -40,7 +40,9 @@ CFileSummary Summarise(const std::string& path, const ByteVector& bytes, CArea l
   for (const CAreaName& name : kAreaNames) {
     const CSaveData doc = OpenArea(bytes, name.area, path);
     summary.size = doc.FileSize();
-    summary.headerOffset = doc.HeaderOffset();
+    summary.headerOffset = static_cast<int32_t>(doc.Container().DataOffset());
+    summary.containerKind = NameOf(doc.Container().Kind()).name;
+    summary.container = doc.Container().Description();
     const bool present = AreaPresent(doc);
     summary.areas.push_back(
         {name.area, present, present ? StoredChecksum(doc) : 0, present ? doc.ComputeChecksum() : 0});
@@ -66,7 +68,8 @@ CFileSummary Summarise(const std::string& path, const ByteVector& bytes, CArea l
 std::string InfoText(const CFileSummary& summary) {
   std::string text = "File    " + summary.path + "\n";
   text += "Size    " + std::to_string(summary.size) + " bytes\n";
-  text += "Header  " + std::to_string(summary.headerOffset) + " bytes before the game data\n\n";
+  text += "Header  " + std::to_string(summary.headerOffset) + " bytes before the game data\n";
+  text += "Form    " + summary.container + "\n\n";
 
   CTextTable areas({{"Area"}, {"Present"}, {"Stored"}, {"Computed"}, {"Checksum"}});
   for (const CAreaChecksum& area : summary.areas)
@@ -97,6 +100,7 @@ std::string InfoJson(const CFileSummary& summary) {
   json["file"] = summary.path;
   json["size"] = summary.size;
   json["header_offset"] = summary.headerOffset;
+  json["container"] = {{"kind", summary.containerKind}, {"description", summary.container}};
   json["areas"] = nlohmann::ordered_json::array();
   for (const CAreaChecksum& area : summary.areas) {
     nlohmann::ordered_json entry;

@@ -33,7 +33,9 @@ struct CPartyLine {
 struct CFileSummary {
   std::string path;
   uint32_t size = 0;
-  int32_t headerOffset = 0;
+  int32_t headerOffset = 0;          // where the game data (or its coded stream) begins in the file
+  std::string containerKind;         // "dsv", "duc-164", ...
+  std::string container;             // "DeSmuME .dsv, 122-byte footer", ...
   std::vector<CAreaChecksum> areas;  // save, then suspend
   CArea listedArea = CArea::Save;
   std::vector<CMemberLine> members;

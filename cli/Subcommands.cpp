@@ -20,7 +20,8 @@ namespace {
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-ByteVector BytesOf(const CSaveData& doc) { return ByteVector(doc.Bytes(), doc.Bytes() + doc.FileSize()); }
+// The file as it is written: the edited image back in the container it came in.
+ByteVector BytesOf(const CSaveData& doc) { return doc.FileBytes(); }
 
 // A file cut short before the end of an area's checksummed range is no save to edit or
 // check: its checksum could not be stored, and the game would refuse the result.
@@ -140,6 +141,18 @@ int RunImport(const CWriteOptions& write, CArea area, int number, const std::str
     CListedMember listed = fields::MemberNumbered(doc, number);
     StoreMember(doc, listed.entry, values);
   });
+  return 0;
+}
+
+int RunConvert(const CWriteOptions& write, EmulatorForm form) {
+  const CWriteTarget target = CWriteTarget::Choose(write.file, write.output, write.inPlace);
+  const ByteVector original = ReadWholeFile(write.file);
+  const CSaveData doc = OpenArea(original, CArea::Save, write.file);
+  // Both areas whole: an emulator is handed a save of the size it expects, not a guess.
+  if (doc.Container().DataLength() < kGameDataLength)
+    throw CCliError(write.file + " is truncated: it holds " + std::to_string(doc.Container().DataLength()) +
+                    " of the " + std::to_string(kGameDataLength) + " bytes of game data; nothing written");
+  target.Write(original, ConvertedFile(doc.Container(), doc.Bytes(), doc.FileSize(), form));
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SaveAreas.h"
+#include "savedata/SaveContainer.h"
 
 // The arguments every writing subcommand shares.
 struct CWriteOptions {
@@ -28,6 +29,8 @@ int RunMember(const std::string& file, CArea area, int number, bool json);
 // Stores the member of the JSON document into member number of the file, as "決定" with
 // those values shown.
 int RunImport(const CWriteOptions& write, CArea area, int number, const std::string& memberJson);
+// The same game data, checksums untouched, in the form an emulator wants (raw or .dsv).
+int RunConvert(const CWriteOptions& write, EmulatorForm form);
 // The slots of one bag (all nine when bag is empty), each with its id, name and count.
 int RunBag(const std::string& file, CArea area, const std::string& bag, bool json);
 // Every difference between the game data of two files, in the areas named: 0 when they are

@@ -35,50 +35,59 @@ const MemberPart kAppearanceParts[kAppearanceTypeCount] = {
 
 CByteRange Bytes(const savemap::CField& field) { return {field.offset, field.width}; }
 
+// A row of the form; part is the panel's editor it belongs to.
 CMemberField Field(std::string key, std::string label, Kind kind, std::vector<CByteRange> bytes,
-                   MemberEditor editor, size_t index = 0, std::string keyword = {}) {
+                   MemberEditor editor, MemberPart part, size_t index = 0, std::string keyword = {}) {
   CMemberField row;
   row.key = std::move(key);
   row.label = std::move(label);
   row.kind = kind;
   row.bytes = std::move(bytes);
   row.editor = editor;
+  row.part = part;
   row.index = index;
   row.keyword = std::move(keyword);
   return row;
 }
 
 CMemberField Number(std::string key, std::string label, const savemap::CField& field, MemberEditor editor,
-                    size_t index, std::string keyword = {}) {
-  CMemberField row = Field(std::move(key), std::move(label), Kind::kNumber, {Bytes(field)}, editor, index,
-                           std::move(keyword));
+                    MemberPart part, size_t index, std::string keyword = {}) {
+  CMemberField row = Field(std::move(key), std::move(label), Kind::kNumber, {Bytes(field)}, editor, part,
+                           index, std::move(keyword));
   row.minimum = field.minimum;
   row.maximum = field.maximum;
   return row;
 }
 
 CMemberField Choice(std::string key, std::string label, Kind kind, std::vector<COption> options,
-                    std::vector<CByteRange> bytes, MemberEditor editor, size_t index = 0,
+                    std::vector<CByteRange> bytes, MemberEditor editor, MemberPart part, size_t index = 0,
                     std::string keyword = {}) {
-  CMemberField row =
-      Field(std::move(key), std::move(label), kind, std::move(bytes), editor, index, std::move(keyword));
+  CMemberField row = Field(std::move(key), std::move(label), kind, std::move(bytes), editor, part, index,
+                           std::move(keyword));
   row.options = std::move(options);
   return row;
 }
 
-std::vector<COption> ChoiceOptions(MemberPart part, bool numbersAreValues) {
+// A choice picked from a table of the member model (ChoiceFieldOf): its rows as options,
+// a row's number being its stored value (job id, item id) or, for the appearance, whose
+// values depend on the sex, the row itself.
+CMemberField TableChoice(std::string key, std::string label, MemberEditor editor, MemberPart part,
+                         bool numbersAreValues, size_t index = 0, std::string keyword = {}) {
+  const CChoiceField& choice = *ChoiceFieldOf(part);
   std::vector<COption> options;
-  const CChoiceTable& rows = ChoiceFieldOf(part)->table();
+  const CChoiceTable& rows = choice.table();
   for (size_t row = 0; row < rows.size(); ++row)
     options.push_back({rows[row].name, "", numbersAreValues ? rows[row].male : static_cast<uint32_t>(row)});
-  return options;
+  return Choice(std::move(key), std::move(label), Kind::kChoice, std::move(options), {Bytes(choice.field)},
+                editor, part, index, std::move(keyword));
 }
 
 // The status row's key: what "set" takes after "member.N.".
 CMemberField StatusField(size_t row) {
   const CStatusRow& status = kStatusRows[row];
   const auto named = [&](std::string key, const char* keyword) {
-    return Number(std::move(key), status.label, status.field, MemberEditor::kStatusRow, row, keyword);
+    return Number(std::move(key), status.label, status.field, MemberEditor::kStatusRow, MemberPart::kStatus,
+                  row, keyword);
   };
   if (status.field.offset == mfield::kFreeSkillPoints.offset) return named("skill-points", "");
   for (uint32_t job = 0; job < member::kJobCount; ++job) {
@@ -96,12 +105,10 @@ CMemberField StatusField(size_t row) {
 std::vector<CMemberField> BuildFields() {
   std::vector<CMemberField> fields;
   const savemap::CField name{member::kName, member::kNameLength, 0, 0};
-  fields.push_back(Field("name", panellabel::kMemberGroup, Kind::kName, {Bytes(name)}, MemberEditor::kName));
+  fields.push_back(Field("name", panellabel::kMemberGroup, Kind::kName, {Bytes(name)}, MemberEditor::kName,
+                         MemberPart::kName));
 
-  CMemberField job =
-      Choice("job", panellabel::kMemberGroup, Kind::kChoice, ChoiceOptions(MemberPart::kJob, true),
-             {Bytes(mfield::kCurrentJob)}, MemberEditor::kJob);
-  job.part = MemberPart::kJob;
+  CMemberField job = TableChoice("job", panellabel::kMemberGroup, MemberEditor::kJob, MemberPart::kJob, true);
   for (COption& option : job.options)
     if (option.number < member::kJobCount) option.name = kJobNames[option.number];
   fields.push_back(job);
@@ -109,16 +116,17 @@ std::vector<CMemberField> BuildFields() {
   fields.push_back(Choice("sex", panellabel::kMemberGroup, Kind::kChoice,
                           {{kSexNames[0], "male", 0}, {kSexNames[1], "female", 1}},
                           {Bytes(mfield::kSkinEyes)},  // bit 0 is the sex
-                          MemberEditor::kSex));
+                          MemberEditor::kSex, MemberPart::kSex));
   fields.push_back(
       Choice("unlisted", panellabel::kBlock, Kind::kAction,
              {{panellabel::kBlockStrongest, "strongest", 0}, {panellabel::kBlockNormal, "normal", 1}},
-             {{member::kUnlistedBlock, member::kUnlistedBlockLength}}, MemberEditor::kBlock));
+             {{member::kUnlistedBlock, member::kUnlistedBlockLength}}, MemberEditor::kBlock,
+             MemberPart::kStrongestBlock));
   const size_t limits = fields.size();
   fields.push_back(Choice("status", std::string(panellabel::kWeakest) + " / " + panellabel::kStrongest,
                           Kind::kAction,
                           {{panellabel::kWeakest, "weakest", 0}, {panellabel::kStrongest, "strongest", 1}},
-                          {}, MemberEditor::kStatusLimits));
+                          {}, MemberEditor::kStatusLimits, MemberPart::kStatus));
 
   for (size_t row = 0; row < kStatusRowCount; ++row) {
     fields.push_back(StatusField(row));
@@ -129,7 +137,8 @@ std::vector<CMemberField> BuildFields() {
   for (size_t k = 0; k < kSkillRecordCount; ++k) {
     const CSkillRecord& skill = kSkillRecords[k];
     CMemberField flag = Field("skill." + std::to_string(k), skill.name, Kind::kFlag,
-                              {{member::kLearnedSkills + skill.byteIndex, 1}}, MemberEditor::kSkill, k, "K");
+                              {{member::kLearnedSkills + skill.byteIndex, 1}}, MemberEditor::kSkill,
+                              MemberPart::kLearnedSkills, k, "K");
     flag.maximum = 1;
     fields.push_back(flag);
   }
@@ -137,40 +146,22 @@ std::vector<CMemberField> BuildFields() {
   size_t slot = 0;
   for (const CBagRecord& bag : kBags) {
     if (!bag.IsEquipment()) continue;
-    CMemberField equip =
-        Choice(std::string("equip.") + bag.name, BagLabel(bag), Kind::kChoice, ChoiceOptions(bag.part, true),
-               {Bytes(ChoiceFieldOf(bag.part)->field)}, MemberEditor::kEquipment, slot++, "SLOT");
+    CMemberField equip = TableChoice(std::string("equip.") + bag.name, BagLabel(bag),
+                                     MemberEditor::kEquipment, bag.part, true, slot++, "SLOT");
     equip.options[0].name = "none";
-    equip.part = bag.part;
     fields.push_back(equip);
   }
 
-  fields.push_back(
-      Number("body-width", panellabel::kBodyWidth, mfield::kBodyWidth, MemberEditor::kBody, kBodyWidthIndex));
+  fields.push_back(Number("body-width", panellabel::kBodyWidth, mfield::kBodyWidth, MemberEditor::kBody,
+                          MemberPart::kBodyWidth, kBodyWidthIndex));
   fields.push_back(Number("body-height", panellabel::kBodyHeight, mfield::kBodyHeight, MemberEditor::kBody,
-                          kBodyHeightIndex));
+                          MemberPart::kBodyHeight, kBodyHeightIndex));
 
-  const MemberPart* const appearance = kAppearanceParts;
-  for (size_t type = 0; type < kAppearanceTypeCount; ++type) {
-    fields.push_back(Choice(kAppearanceNames[type], panellabel::kAppearance[type], Kind::kChoice,
-                            ChoiceOptions(appearance[type], false),
-                            {Bytes(ChoiceFieldOf(appearance[type])->field)}, MemberEditor::kAppearance,
-                            type));
-    fields.back().part = appearance[type];
-  }
-  for (CMemberField& field : fields) {
-    if (field.editor == MemberEditor::kSex) field.part = MemberPart::kSex;
-    if (field.editor == MemberEditor::kBlock) field.part = MemberPart::kStrongestBlock;
-    if (field.editor == MemberEditor::kStatusLimits || field.editor == MemberEditor::kStatusRow)
-      field.part = MemberPart::kStatus;
-    if (field.editor == MemberEditor::kSkill) field.part = MemberPart::kLearnedSkills;
-    if (field.editor == MemberEditor::kBody)
-      field.part = field.index == kBodyWidthIndex ? MemberPart::kBodyWidth : MemberPart::kBodyHeight;
-  }
+  for (size_t type = 0; type < kAppearanceTypeCount; ++type)
+    fields.push_back(TableChoice(kAppearanceNames[type], panellabel::kAppearance[type],
+                                 MemberEditor::kAppearance, kAppearanceParts[type], false, type));
   return fields;
 }
-
-MemberPart PartOf(const CMemberField& field) { return field.part; }
 
 // The keys by which a dotted field may also be named: a job by its label or id, a skill
 // line by its label, a skill by its number with leading zeros.
@@ -225,7 +216,7 @@ void EditJob(CMemberValues& shown, const std::string& typed, const std::string& 
 // An item by its id or its name in the slot's catalogue; "none" is the empty slot.
 void EditEquipment(CMemberValues& shown, const CMemberField& field, const std::string& typed,
                    const std::string& fullName) {
-  const MemberPart part = PartOf(field);
+  const MemberPart part = field.part;
   if (typed == "none") {
     SelectRow(shown, part, 0);
     return;
@@ -247,7 +238,7 @@ void EditAppearance(CMemberValues& shown, const CMemberField& field, const std::
   long long row = NamedRow(field, typed);
   if (row < 0) row = PlainNumber(typed, static_cast<long long>(field.options.size()) - 1);
   if (row < 0) UnknownValue(typed, fullName);
-  SelectRow(shown, PartOf(field), static_cast<size_t>(row));
+  SelectRow(shown, field.part, static_cast<size_t>(row));
 }
 
 }  // namespace
@@ -368,7 +359,7 @@ CValueReading ReadMemberField(const CMemberValues& shown, const CSaveData& doc, 
     case MemberEditor::kJob:
     case MemberEditor::kEquipment:
     case MemberEditor::kAppearance: {
-      const MemberPart part = PartOf(field);
+      const MemberPart part = field.part;
       const CChoiceField& choice = *ChoiceFieldOf(part);
       reading.row = ChoiceRow(shown, part);
       reading.text = field.options[reading.row].label;

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The game data: the save area and the suspend area behind it.
-constexpr uint32_t kGameDataLength = savemap::kSuspendAreaBase + savemap::kAreaLength;
-
 // The bytes of the open area that lie inside the file. Read straight from the buffer, not
 // through the field access: its bounds rule never reaches a file's last byte, and a diff
 // must see every byte.

@@ -16,25 +16,30 @@ int32_t CSaveData::AreaTableEntry(int entry) const {
 }
 
 bool CSaveData::Adopt(std::vector<unsigned char> fileBytes, SaveArea area) {
-  fileSize_ = static_cast<uint32_t>(fileBytes.size());
-  buffer_ = std::move(fileBytes);
-  buffer_.push_back(0);  // the terminating zero byte that never reaches the disk
   areaBase_ = BaseOf(area);
   headerOffset_ = 0;
-  for (uint32_t offset : savemap::kHeaderOffsets) {
-    if (HasMagicAt(offset)) {
-      headerOffset_ = static_cast<int32_t>(offset);
-      return true;
-    }
+  container_ = CSaveContainer::Detect(fileBytes);
+  if (!container_.HasGameData()) {
+    Drop();
+    return false;
   }
-  Drop();
-  return false;
+  buffer_ = container_.ImageOf(std::move(fileBytes));
+  fileSize_ = static_cast<uint32_t>(buffer_.size());
+  buffer_.push_back(0);  // the terminating zero byte that never reaches the disk
+  headerOffset_ = static_cast<int32_t>(container_.ImageDataOffset());
+  return true;
 }
 
 void CSaveData::Drop() {
   fileSize_ = 0;
   buffer_.clear();
   buffer_.shrink_to_fit();
+  container_ = CSaveContainer();
+}
+
+std::vector<unsigned char> CSaveData::FileBytes() const {
+  if (!IsLoaded()) return {};
+  return container_.Wrap(buffer_.data(), fileSize_);
 }
 
 bool CSaveData::HasMagicAt(uint32_t filePosition) const {

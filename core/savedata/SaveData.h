@@ -1,6 +1,8 @@
 // The save document: one save file held whole in memory, the save area being edited and
-// the place where the game data begins. Knows nothing of windows or files on disk; the
-// Windows side (CSaveFile) reads the bytes, hands them over with Adopt and writes Bytes().
+// the place where the game data begins. Knows nothing of windows or files on disk; a front
+// end reads the bytes, hands them over with Adopt and writes FileBytes(). The container
+// (CSaveContainer) decides what is held: the file itself, or for a coded form the decoded
+// data, which FileBytes() codes again.
 //
 // Addressing rule: file position = header offset + area base + area offset.
 // Bounds rule: an access of w bytes at position p happens only when p + w < file size;
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "savedata/SaveContainer.h"
 #include "savedata/SaveMap.h"
 
 // The entries of the area table: save areas 1 to 5, then the suspend data.
@@ -24,8 +27,12 @@ class CSaveData {
   CSaveData();
 
   bool IsLoaded() const { return !buffer_.empty(); }
+  // The image being edited: the file's bytes, except for a coded container.
   uint32_t FileSize() const { return fileSize_; }
   const unsigned char* Bytes() const { return buffer_.empty() ? nullptr : buffer_.data(); }
+  // The file to write: the image put back into the container it came in.
+  std::vector<unsigned char> FileBytes() const;
+  const CSaveContainer& Container() const { return container_; }
   int32_t AreaBase() const { return areaBase_; }
   int32_t HeaderOffset() const { return headerOffset_; }
   // Area table entry 1 to 6 (save area 1 ... suspend area); 0 outside that range.
@@ -34,9 +41,10 @@ class CSaveData {
   bool AreaExists(int entry) const { return entry == 1 || AreaTableEntry(entry) != 0; }
   int32_t BaseOf(SaveArea area) const { return AreaTableEntry(static_cast<int>(area)); }
 
-  // Replaces the document with a complete file image and opens the given area. Returns
-  // true when the magic was found at 0, 154 or 500; otherwise the document is left empty
-  // (nothing loaded), as a file without game data is no save.
+  // Replaces the document with a complete file and opens the given area. Returns true when
+  // the container holds game data (the magic at 0, 154 or 500 first, then the places of the
+  // other containers); otherwise the document is left empty (nothing loaded), as a file
+  // without game data is no save.
   bool Adopt(std::vector<unsigned char> fileBytes, SaveArea area);
   void Drop();
 
@@ -75,6 +83,7 @@ class CSaveData {
   int64_t Position(int32_t base, uint32_t offset, uint32_t width) const;
 
   std::array<int32_t, kAreaCount> areaTable_;
+  CSaveContainer container_;
   uint32_t fileSize_ = 0;
   std::vector<unsigned char> buffer_;  // file bytes plus one zero byte; empty = not loaded
   int32_t areaBase_ = 0;

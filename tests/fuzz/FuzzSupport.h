@@ -303,7 +303,9 @@ inline bool MagicAt(const Bytes& file, size_t position) {
 }
 
 // Adopts a file and holds the result against the magic search: the first of 0, 154 and 500
-// where the whole magic lies inside the file. The model starts from the file itself.
+// where the whole magic lies inside the file wins, as it always did; a file without it may
+// still open by a container found after these (the 164-byte header, no$gba), never by
+// another. The model starts from the image the document holds.
 inline void AdoptChecked(CFuzzRun& run, Bytes file, SaveArea area) {
   int32_t expectedHeader = -1;
   for (uint32_t position : savemap::kHeaderOffsets)
@@ -311,12 +313,20 @@ inline void AdoptChecked(CFuzzRun& run, Bytes file, SaveArea area) {
   thread_local Bytes kept;
   kept.assign(file.begin(), file.end());  // Adopt takes the file itself; the check needs it too
   const bool loaded = run.doc.Adopt(std::move(file), area);
-  FUZZ_CHECK(loaded == (expectedHeader >= 0));
   FUZZ_CHECK(run.doc.IsLoaded() == loaded);
+  if (expectedHeader >= 0) FUZZ_CHECK(loaded);
   if (loaded) {
-    FUZZ_CHECK(run.doc.FileSize() == kept.size());
-    FUZZ_CHECK(std::memcmp(run.doc.Bytes(), kept.data(), kept.size()) == 0);
-    FUZZ_CHECK(run.doc.HeaderOffset() == expectedHeader);
+    const ContainerKind kind = run.doc.Container().Kind();
+    if (expectedHeader >= 0) {
+      FUZZ_CHECK(run.doc.HeaderOffset() == expectedHeader);
+    } else {
+      FUZZ_CHECK(kind == ContainerKind::kActionReplay164 || kind == ContainerKind::kNocash ||
+                 kind == ContainerKind::kNocashCompressed);
+    }
+    if (kind != ContainerKind::kNocashCompressed) {
+      FUZZ_CHECK(run.doc.FileSize() == kept.size());
+      FUZZ_CHECK(std::memcmp(run.doc.Bytes(), kept.data(), kept.size()) == 0);
+    }
     FUZZ_CHECK(run.doc.AreaBase() == (area == SaveArea::kSuspend ? savemap::kSuspendAreaBase : 0));
   }
   run.expected.Reset(run.doc);

@@ -5,7 +5,7 @@
 # the scripts are the targets' own (CoreFuzzer.cpp, MemberFuzzer.cpp).
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")" && pwd)/corpus}
-mkdir -p "$root/core" "$root/member"
+mkdir -p "$root/core" "$root/member" "$root/container"
 
 # Hex pairs ("00 01 B8 2C") to bytes.
 hex() { local h; for h in $*; do printf "\\x$h"; done; }
@@ -62,3 +62,12 @@ seed member/record-at-end 1F 33000 "00 00 C8 01 00 01  08 03 00 FF FF 00 00  08 
   < <(noise 300 9)
 # No member has a name: the list is empty, and a store goes to the first record anyway.
 seed member/no-names 01 0 "01 00  0A  0B" < <(printf 'DRAGON QUEST IX'; head -c 600 /dev/zero)
+
+# The container target: a prefix of form, field, value (4 bytes) and edit position (2 bytes),
+# then the body. The bytes as they are (a raw save's start), then every container around a
+# short body, unchanged and with its first field changed.
+{ hex "00 00 00 00 00 00 10 00"; magic; noise 200 3; } >"$root/container/raw"
+for form in 1 2 3 4 5 6 7 8; do
+  { hex "0$form 00 00 00 00 00 20 00"; noise 120 $form; } >"$root/container/form-$form"
+  { hex "0$form 01 FF 00 01 00 05 00"; noise 120 $form; } >"$root/container/form-$form-field"
+done

@@ -1,5 +1,6 @@
 // Files as players keep them, through the real dialogs: a save in a folder and under a
-// name written in Japanese, and an emulator's raw save with a trailer behind the game data.
+// name written in Japanese, an emulator's raw save with a trailer behind the game data, and
+// the containers of a cheat device and of no$gba.
 #include <windows.h>
 // commctrl.h needs windows.h before it.
 #include <commctrl.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ContainerFixture.h"
 #include "support/ControlInput.h"
 #include "support/MemberPanel.h"
 
@@ -101,6 +103,90 @@ TEST_F(PlayerFiles, EmulatorSaveWithATrailerKeepsEveryTrailingByte) {
   auto checked = saved;
   StoreAreaChecksum(checked, 0);
   EXPECT_EQ(checked, saved) << "the checksum stored is the area's";
+}
+
+TEST_F(PlayerFiles, ActionReplayMediaEditionDucOpensAndKeepsItsHeader) {
+  const auto data = OneMember(65536);
+  const auto header = containers::MediaEditionHeader(65536);
+  const auto bytes = containers::WithHeader(header, data);
+  OpenMembers(bytes, 1, 5000, "ards.duc");
+  EXPECT_EQ(responder.Last().caption, "読み込み");
+  EXPECT_EQ(responder.Last().text, "成功");
+  EXPECT_EQ(App().Document().HeaderOffset(), 164);
+  char shown[64] = {};
+  SendMessageA(Control(controlid::kMemberList), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(shown));
+  EXPECT_STREQ(shown, "Hero");
+
+  EditMemberAndMoney();
+  const std::string out = TempPath("ards-edited.duc");
+  SaveAs(out);
+  const auto saved = ReadFileBytes(out);
+  ASSERT_EQ(saved.size(), bytes.size());
+  EXPECT_TRUE(std::equal(header.begin(), header.end(), saved.begin())) << "the header byte for byte";
+  EXPECT_EQ(ReadLe(saved, 164 + kMoney, 4), 4321u);
+  auto checked = std::vector<unsigned char>(saved.begin() + 164, saved.end());
+  StoreAreaChecksum(checked, 0);
+  EXPECT_TRUE(std::equal(checked.begin(), checked.end(), saved.begin() + 164));
+}
+
+TEST_F(PlayerFiles, CompressedNocashSaveIsWrittenBackCodedWithTheEdit) {
+  const auto data = OneMember(65536);
+  const auto bytes = containers::NocashCompressed(data);
+  OpenMembers(bytes, 1, 5000, "nocash.sav");
+  EXPECT_EQ(responder.Last().text, "成功");
+  EXPECT_EQ(DocumentBytes(), data) << "the editors see the decoded game data";
+
+  EditMemberAndMoney();
+  const std::string out = TempPath("nocash-edited.sav");
+  SaveAs(out);
+  const auto saved = ReadFileBytes(out);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 0x48, saved.begin()));
+  EXPECT_EQ(containers::RunLengthDecoded(saved, 0x50), DocumentBytes());
+}
+
+TEST_F(PlayerFiles, ADamagedContainerFailsToLoadOrOpensByTheTrailerRule) {
+  const auto data = OneMember(65536);
+  struct Case {
+    const char* label;
+    std::vector<unsigned char> file;
+    bool opens;
+  };
+  auto unmarked = containers::WithHeader(containers::MediaEditionHeader(65536), data);
+  unmarked[0xA3] = 0;
+  auto cut = containers::NocashCompressed(data);
+  cut.resize(cut.size() / 2);
+  auto wrongFooter = data;
+  containers::Append(wrongFooter, containers::DesmumeFooter(65536, 60000, 3, 2, 65536));
+  const Case cases[] = {
+      {"duc 164 without its mark", unmarked, false},
+      {"no$gba compressed cut in half", cut, false},
+      {"dsv whose size disagrees", wrongFooter, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string path = WriteSave("damaged.sav", c.file);
+    Open(path);
+    EXPECT_EQ(responder.Last().caption, c.opens ? "読み込み" : "読み込み失敗");
+    EXPECT_EQ(App().Document().IsLoaded(), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(App().Document().HeaderOffset(), 0);
+      const std::string out = TempPath("damaged-saved.sav");
+      SaveAs(out);
+      EXPECT_EQ(ReadFileBytes(out), c.file) << "the trailer and the game data as they came";
+    }
+    EXPECT_EQ(ReadFileBytes(path), c.file) << "the opened file is never written";
+  }
+}
+
+TEST_F(PlayerFiles, AFileLargerThanAnySaveIsRefusedAndTheOpenOneStays) {
+  const auto bytes = OneMember(65536);
+  OpenMembers(bytes, 1);
+  auto huge = bytes;
+  huge.resize(16 * 1024 * 1024 + 1, 0xFF);
+  Open(WriteSave("huge.sav", huge));
+  EXPECT_EQ(responder.Last().caption, "読み込み失敗");
+  ASSERT_TRUE(App().Document().IsLoaded());
+  EXPECT_EQ(DocumentBytes(), bytes);
 }
 
 }  // namespace

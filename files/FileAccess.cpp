@@ -1,0 +1,23 @@
+#include "FileAccess.h"
+
+namespace files {
+
+std::string DescribeFailure(const std::string& path, const CReadResult& result) {
+  const std::string because = result.reason.empty() ? std::string() : ": " + result.reason;
+  switch (result.status) {
+    case ReadStatus::kRead:
+      return path + " was read";
+    case ReadStatus::kCannotOpen:
+      return "cannot open " + path + because;
+    case ReadStatus::kNotRegularFile:
+      return path + " is not a regular file";
+    case ReadStatus::kTooLarge:
+      return path + " is too large to be a save file (more than " +
+             std::to_string(kLargestSaveFile / (1024 * 1024)) + " MiB)";
+    case ReadStatus::kReadFailed:
+      break;
+  }
+  return "cannot read " + path + because;
+}
+
+}  // namespace files
