@@ -42,10 +42,12 @@ SaveArea OtherArea(SaveArea area) {
   return area == SaveArea::kSuspend ? SaveArea::kSave1 : SaveArea::kSuspend;
 }
 
-// A copy the page keeps: a view into the module's memory dies when the memory grows.
+// The file the document writes (the image put back into its container), as a copy the page
+// keeps: a view into the module's memory dies when the memory grows.
 val BytesOf(const CSaveData& doc) {
   if (!doc.IsLoaded()) return val::global("Uint8Array").new_(0);
-  val view{emscripten::typed_memory_view(doc.FileSize(), doc.Bytes())};
+  const std::vector<unsigned char> file = doc.FileBytes();
+  val view{emscripten::typed_memory_view(file.size(), file.data())};
   return val::global("Uint8Array").new_(view);
 }
 
@@ -56,20 +58,11 @@ std::vector<std::string> StringsOf(const val& list) {
   return texts;
 }
 
-// The bytes of the game data's frame: how long the foreign header is and how many bytes follow
-// both areas.
-uint32_t TrailerLength(const CSaveData& doc) {
-  const uint64_t gameDataEnd =
-      uint64_t{static_cast<uint32_t>(doc.HeaderOffset())} + savemap::kSuspendAreaBase + savemap::kAreaLength;
-  return doc.FileSize() > gameDataEnd ? static_cast<uint32_t>(doc.FileSize() - gameDataEnd) : 0;
-}
-
-// Whether the open area ends beyond the file: the window opens such a file all the same,
-// reading what is missing as 0 and writing nothing there.
+// Whether the open area ends beyond the game data the file holds: the window opens such a
+// file all the same, reading what is missing as 0 and writing nothing there.
 bool CutShort(const CSaveData& doc) {
-  const uint64_t areaEnd = uint64_t{static_cast<uint32_t>(doc.HeaderOffset())} +
-                           static_cast<uint32_t>(doc.AreaBase()) + savemap::kAreaLength;
-  return doc.FileSize() < areaEnd;
+  return doc.Container().DataLength() <
+         static_cast<uint64_t>(static_cast<uint32_t>(doc.AreaBase())) + savemap::kAreaLength;
 }
 
 bool Open(const val& bytes, const std::string& area) {
@@ -86,7 +79,8 @@ val Info() {
   info.set("size", doc.FileSize());
   info.set("headerOffset", doc.HeaderOffset());
   info.set("areaBase", doc.AreaBase());
-  info.set("trailerLength", TrailerLength(doc));
+  info.set("form", doc.Container().Description());
+  info.set("trailerLength", doc.Container().TrailerLength());
   info.set("cutShort", CutShort(doc));
   info.set("storedChecksum", doc.ReadField(savemap::field::kChecksum));
   info.set("computedChecksum", doc.ComputeChecksum());
@@ -177,8 +171,7 @@ val AreaChanges(const char* areaName, const CAreaDiff& diff) {
 
 CSaveData OpenedOn(const CSaveData& doc, SaveArea area) {
   CSaveData other;
-  std::vector<unsigned char> bytes(doc.Bytes(), doc.Bytes() + doc.FileSize());
-  other.Adopt(std::move(bytes), area);
+  other.Adopt(doc.FileBytes(), area);
   return other;
 }
 

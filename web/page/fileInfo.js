@@ -8,6 +8,7 @@ export function showFileInfo(list, fileName) {
   const rows = [
     ['ファイル', fileName],
     ['サイズ', `${info.size} バイト`],
+    ['形式', info.form],
     ['データ', info.area === 'suspend' ? '中断データ' : 'セーブデータ'],
     ['ヘッダー', `${info.headerOffset} バイト`],
     ['後ろのデータ', `${info.trailerLength} バイト`],
