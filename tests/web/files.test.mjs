@@ -38,6 +38,21 @@ test('headers of 0, 154 and 500 bytes and a trailer are kept; the checksum is st
   await context.close();
 });
 
+test('a save padded with 0xFF (a flash cart\'s) opens in its form and saves in it, as the command line saves it', async () => {
+  const { page, context } = await s.open();
+  const game = makeSave({ seed: 5 });
+  const input = new Uint8Array(game.length * 2).fill(0xff);
+  input.set(game);
+  await openFile(page, await writeTemp(dir, 'CART.SAV', input));
+  assert.match(await status(page), /成功/);
+  await page.fill('form[name=party] [name=bank]', '77');
+  await page.click('form[name=party] button[type=submit]');
+  const saved = await saveThroughPage(page);
+  assert.equal(saved.bytes.length, input.length);
+  assert.equal(firstDifference(saved.bytes, await cliBytes(dir, input, [['set', 'bank=77']])), null);
+  await context.close();
+});
+
 test('a file cut short opens as the window opens it, says so, and keeps its missing part missing', async () => {
   const { page, context } = await s.open();
   const input = makeSave({ size: 20000 });
