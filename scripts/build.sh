@@ -16,11 +16,8 @@ if [ $with_tests -eq 1 ]; then
         -DTOVARUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$top/build/fuzz" -j "$jobs" -- --no-print-directory >/dev/null
   cmake --build "$top/build/windows" -j "$jobs" -- --no-print-directory >/dev/null
-  # The core compiled to WebAssembly, as the page uses it. emcc's JS optimizer needs
-  # Debian's acorn, which node 20 does not find by itself.
-  export NODE_PATH=/usr/share/nodejs
-  emcmake cmake -S "$top" -B "$top/build/wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$top/build/wasm" -j "$jobs" -- --no-print-directory >/dev/null
+  # The page: the core compiled to WebAssembly, into build/web.
+  JOBS=$jobs "$top/scripts/web.sh" --build-only
 else
   cmake --build "$top/build/windows" -j "$jobs" --target Tovarune -- --no-print-directory >/dev/null
 fi

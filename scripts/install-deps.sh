@@ -8,14 +8,26 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok
 
 for pkg in cmake g++ make libgtest-dev googletest libbenchmark-dev \
            g++-mingw-w64-i686 xvfb fonts-noto-cjk imagemagick clang libclang-rt-14-dev \
-           libcli11-dev nlohmann-json3-dev locales fontconfig emscripten; do
+           libcli11-dev nlohmann-json3-dev locales fontconfig emscripten nodejs chromium; do
   have_pkg "$pkg" || need+=("$pkg")
 done
+# npm comes with some builds of nodejs; Debian's own nodejs needs the npm package beside it.
+command -v npm >/dev/null || need+=(npm)
 # 32-bit Wine runs the i686 program; wine64 alone cannot load its kernel32.
 have_pkg wine || need+=(wine)
 have_pkg wine32:i386 || need+=(wine32:i386)
 
+top=$(cd "$(dirname "$0")/.." && pwd)
+# The browser tests' driver, at the versions of the committed lock file.
+npm_deps() {
+  local stamp="$top/node_modules/.installed-from-lock"
+  if ! cmp -s "$top/package-lock.json" "$stamp" 2>/dev/null; then
+    (cd "$top" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) && cp "$top/package-lock.json" "$stamp"
+  fi
+}
+
 if [ ${#need[@]} -eq 0 ]; then
+  npm_deps
   exit 0
 fi
 
@@ -38,3 +50,5 @@ for tool in i686-w64-mingw32-g++ i686-w64-mingw32-gcc; do
     $sudo update-alternatives --set "$tool" "$(update-alternatives --list "$tool" | grep posix)" >/dev/null
   fi
 done
+
+npm_deps

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the file-format core
-# natively (ASan/UBSan), the program's windows under Wine on a virtual display. The last
-# line is CTest's summary.
+# natively (ASan/UBSan), the program's windows under Wine on a virtual display, the page in
+# headless Chromium. The last line is CTest's summary.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" || exit 1
@@ -12,8 +12,9 @@ echo "Building..."
 wine_session_start || exit 1
 trap wine_session_stop EXIT
 
-# One CTest run over the three build trees, so there is one summary.
-printf 'subdirs("native" "windows" "fuzz")\n' >"$top/build/CTestTestfile.cmake"
+# One CTest run over the four build trees, so there is one summary; the page's tests run in
+# headless Chromium from the emscripten tree.
+printf 'subdirs("native" "windows" "fuzz" "wasm")\n' >"$top/build/CTestTestfile.cmake"
 log="$top/build/ctest.log"
 # The Wine tests spend much of their time waiting on Wine, so run a few more than cores.
 jobs=$(( $(nproc) < 4 ? 4 : $(nproc) ))

@@ -1,0 +1,177 @@
+// The page's benchmark in headless Chromium: load to ready against a blank page that loads a
+// .wasm of the same size, in the same run; then, once a file is read, the first member shown,
+// selecting a member until the next frame, "決定" until the next frame, and saving with all
+// forty commands ticked until the download starts. Medians and p95 of 20 runs each, with the
+// machine's load. Not a test: run it with scripts/web-bench.sh.
+import os from 'node:os';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { readFile, readdir, writeFile, copyFile, stat } from 'node:fs/promises';
+import { fileURLToPath } from 'node:url';
+import { spawn } from 'node:child_process';
+import { launchBrowser, makeSave, tempDir, writeTemp, siteDir } from '../../web/harness.mjs';
+
+const runs = Number(process.env.RUNS ?? 20);
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+function summary(samples) {
+  const sorted = [...samples].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.ceil(q * sorted.length) - 1)];
+  return { median: at(0.5), p95: at(0.95) };
+}
+
+const fmt = ({ median, p95 }) => `median ${median.toFixed(2)} ms, p95 ${p95.toFixed(2)} ms`;
+
+// A valid module of exactly `size` bytes: the header and one custom section of padding.
+function blankWasm(size) {
+  const header = [0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00];
+  const name = [0x01, 0x70];  // name length 1, "p"
+  const leb = (n) => {
+    const out = [];
+    do {
+      let b = n & 0x7f;
+      n >>>= 7;
+      if (n) b |= 0x80;
+      out.push(b);
+    } while (n);
+    return out;
+  };
+  for (let payload = size - header.length - 1 - name.length; payload > 0; --payload) {
+    const lengthBytes = leb(payload + name.length);
+    if (header.length + 1 + lengthBytes.length + name.length + payload === size) {
+      return new Uint8Array([...header, 0x00, ...lengthBytes, ...name, ...new Uint8Array(payload)]);
+    }
+  }
+  throw new Error('no blank module of that size');
+}
+
+// A static server in a process of its own (the one scripts/web.sh runs), so that this
+// process's work does not delay its answers.
+async function startServer(folder) {
+  const child = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0', '--directory', folder],
+                      { stdio: ['ignore', 'pipe', 'ignore'] });
+  const port = await new Promise((resolve, reject) => {
+    child.stdout.on('data', (data) => {
+      const found = /port (\d+)/.exec(String(data));
+      if (found) resolve(Number(found[1]));
+    });
+    child.on('exit', () => reject(new Error('the server stopped')));
+  });
+  return { origin: `http://127.0.0.1:${port}`, stop: () => child.kill() };
+}
+
+async function siteSize() {
+  let raw = 0;
+  let compressed = 0;
+  for (const name of await readdir(siteDir)) {
+    const bytes = await readFile(path.join(siteDir, name));
+    raw += bytes.length;
+    compressed += gzipSync(bytes, { level: 9 }).length;
+  }
+  return { raw, compressed };
+}
+
+async function readyTime(browser, url) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]', { state: 'attached' });
+  const time = await page.evaluate(() => ({
+    ready: performance.getEntriesByName('tovarune:ready')[0].startTime,
+    panels: performance.getEntriesByName('tovarune:panels')[0]?.startTime ?? 0,
+  }));
+  await context.close();
+  return time;
+}
+
+const load = () => os.loadavg().map((n) => n.toFixed(2)).join(' ');
+
+const floorDir = await tempDir();
+const wasmSize = (await stat(path.join(siteDir, 'tovarune.wasm'))).size;
+await writeFile(path.join(floorDir, 'blank.wasm'), blankWasm(wasmSize));
+for (const name of ['blank.html', 'blank.js']) await copyFile(path.join(here, name), path.join(floorDir, name));
+
+const site = await startServer(siteDir);
+const floor = await startServer(floorDir);
+const browser = await launchBrowser();
+const loadBefore = load();
+const pageLoads = [];
+const panelLoads = [];
+const floorLoads = [];
+for (let i = 0; i < runs; ++i) {
+  // Interleaved, so that both see the same machine.
+  floorLoads.push((await readyTime(browser, `${floor.origin}/blank.html`)).ready);
+  const times = await readyTime(browser, `${site.origin}/`);
+  pageLoads.push(times.ready);
+  panelLoads.push(times.panels);
+}
+
+const dir = await tempDir();
+const file = await writeTemp(dir, 'BENCH.SAV', makeSave({ names: Array.from({ length: 13 }, (_, k) => `M${k}`) }));
+const firstShown = [];
+const select = [];
+const decide = [];
+const save = [];
+for (let i = 0; i < runs; ++i) {
+  const context = await browser.newContext({ acceptDownloads: true });
+  const page = await context.newPage();
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('body[data-ready="true"]', { state: 'attached' });
+  await page.setInputFiles('input[type=file][name=file]', file);
+  await page.waitForFunction(() => performance.getEntriesByName('tovarune:file-shown').length > 0);
+  firstShown.push(await page.evaluate(() => performance.getEntriesByName('tovarune:file-shown')[0].startTime
+    - performance.getEntriesByName('tovarune:file-read')[0].startTime));
+  // "Until the next frame": past the next animation frame's callbacks and its rendering (a
+  // message posted from the frame's callback is handled once the frame has been drawn).
+  await page.evaluate(() => {
+    window.nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve();
+      channel.port2.postMessage(0);
+    }));
+  });
+  select.push(await page.evaluate(async (k) => {
+    const list = document.querySelector('select[name=member]');
+    const t0 = performance.now();
+    list.selectedIndex = k;
+    list.dispatchEvent(new Event('change'));
+    await window.nextFrame();
+    return performance.now() - t0;
+  }, 1 + (i % 12)));
+  decide.push(await page.evaluate(async () => {
+    document.querySelector('form[name=member] [name="level.warrior"]').value = '50';
+    const t0 = performance.now();
+    document.forms.member.requestSubmit();
+    await window.nextFrame();
+    return performance.now() - t0;
+  }));
+  await page.$$eval('#commands input[type=checkbox]', (boxes) => boxes.forEach((box) => { box.checked = true; }));
+  await page.click('button[name=save]');
+  const downloading = page.waitForEvent('download');
+  save.push(await page.evaluate(async () => {
+    const t0 = performance.now();
+    document.querySelector('#save-dialog button[name=download]').click();
+    while (performance.getEntriesByName('tovarune:download').length === 0) await new Promise((r) => setTimeout(r, 0));
+    return performance.getEntriesByName('tovarune:download')[0].startTime - t0;
+  }));
+  await downloading;
+  await context.close();
+}
+const loadAfter = load();
+await browser.close();
+site.stop();
+floor.stop();
+
+const size = await siteSize();
+const pageLoad = summary(pageLoads);
+const floorLoad = summary(floorLoads);
+console.log(`Chromium ${browser.version()}, ${os.cpus().length} cores, load average (1/5/15 min) ${loadBefore} before, ${loadAfter} after; ${runs} runs each`);
+console.log(`page load to ready:       ${fmt(pageLoad)}`);
+console.log(`hidden panels made:       ${fmt(summary(panelLoads))}`);
+console.log(`floor (blank + ${wasmSize} B .wasm): ${fmt(floorLoad)}`);
+console.log(`ratio of medians:         ${(pageLoad.median / floorLoad.median).toFixed(2)} (goal at most 1.5)`);
+console.log(`first member shown:       ${fmt(summary(firstShown))} (goal < 16 ms)`);
+console.log(`select a member to frame: ${fmt(summary(select))} (goal < 16 ms)`);
+console.log(`"決定" to frame:           ${fmt(summary(decide))} (goal < 16 ms)`);
+console.log(`save, 40 commands ticked: ${fmt(summary(save))} (goal < 50 ms)`);
+console.log(`everything the page loads: ${size.raw} B, ${size.compressed} B gzip -9 (goals 1 MB, 300 KB)`);

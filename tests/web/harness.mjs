@@ -1,0 +1,158 @@
+// What every browser test needs: the built page served from 127.0.0.1 by a server the test
+// starts and stops, Debian's Chromium driven headless by playwright-core, save files made to
+// measure, and the command-line program for bytes made without the page.
+import { createServer } from 'node:http';
+import { readFile, mkdtemp, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { chromium } from 'playwright-core';
+
+export const siteDir = process.env.TOVARUNE_SITE ?? path.resolve('build/web');
+export const cliPath = process.env.TOVARUNE_CLI ?? path.resolve('build/native/tovarune-cli');
+const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
+};
+
+// A static server of the page's folder on a free port of 127.0.0.1; `requests` lists every
+// path asked for, `offline` makes it refuse everything.
+export async function startServer(folder = siteDir) {
+  const root = path.resolve(folder);
+  const state = { requests: [], offline: false };
+  const server = createServer(async (request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    state.requests.push(url.pathname);
+    if (state.offline) {
+      request.socket.destroy();
+      return;
+    }
+    const name = url.pathname.endsWith('/') ? `${url.pathname}index.html` : url.pathname;
+    const file = path.join(root, path.normalize(decodeURIComponent(name)));
+    if (!file.startsWith(root)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  state.origin = `http://127.0.0.1:${server.address().port}`;
+  state.stop = () => new Promise((resolve) => {
+    server.closeAllConnections();
+    server.close(resolve);
+  });
+  return state;
+}
+
+export async function launchBrowser() {
+  return chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
+}
+
+// A fresh browser context on the page, ready to use; every request it makes is recorded.
+export async function openPage(browser, server, options = {}) {
+  const context = await browser.newContext({ acceptDownloads: true, ...options });
+  const requested = [];
+  context.on('request', (request) => requested.push(request.url()));
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
+  await page.goto(`${server.origin}/`);
+  await page.waitForSelector('body[data-ready="true"]');
+  return { context, page, requested, problems };
+}
+
+// The whole suite's browser and server, started once per test file.
+export async function session() {
+  const server = await startServer();
+  const browser = await launchBrowser();
+  return {
+    server,
+    browser,
+    open: (options) => openPage(browser, server, options),
+    close: async () => {
+      await browser.close();
+      await server.stop();
+    },
+  };
+}
+
+// A save image: a repeatable pseudo-random pattern (so that a byte touched by mistake shows),
+// the magic at the start of the game data and of the suspend area, and named members.
+export const kSaveSize = 65536;
+export const kMemberFirst = 136;
+export const kMemberSize = 572;
+export function makeSave({ header = 0, size = kSaveSize, trailer = 0, names = ['ALPHA', 'BETA', 'GAMMA'], seed = 12345 } = {}) {
+  const bytes = new Uint8Array(header + size + trailer);
+  let x = seed >>> 0;
+  for (let i = 0; i < bytes.length; ++i) {
+    x = (Math.imul(x, 1103515245) + 12345) >>> 0;
+    bytes[i] = x >>> 16;
+  }
+  const magic = new TextEncoder().encode('DRAGON QUEST IX');
+  for (const area of [0, 32768]) {
+    if (header + area + magic.length <= header + size) bytes.set(magic, header + area);
+    for (let k = 0; k <= names.length && k < 13; ++k) {
+      const base = header + area + kMemberFirst + kMemberSize * k + 320;
+      if (base + 10 > bytes.length) continue;
+      bytes.fill(0, base, base + 10);
+      if (k < names.length) bytes.set(new TextEncoder().encode(names[k]), base);
+    }
+  }
+  return bytes;
+}
+
+export async function tempDir() {
+  return mkdtemp(path.join(tmpdir(), 'tovarune-web-'));
+}
+
+export async function writeTemp(dir, name, bytes) {
+  const file = path.join(dir, name);
+  await writeFile(file, bytes);
+  return file;
+}
+
+// Sets a file on the page's file input (after choosing the area) and waits for the verdict.
+export async function openFile(page, file, area = 'save') {
+  await page.selectOption('select[name=area]', area);
+  await page.evaluate(() => { document.querySelector('#status').textContent = ''; });
+  await page.setInputFiles('input[type=file][name=file]', file);
+  await page.waitForFunction(() => document.querySelector('#status').textContent !== '');
+}
+
+// Saves through the page (the list of changes, then the download) and returns the bytes.
+export async function saveThroughPage(page) {
+  await page.click('button[name=save]');
+  const downloading = page.waitForEvent('download');
+  await page.click('#save-dialog button[name=download]');
+  const download = await downloading;
+  const file = await download.path();
+  return { name: download.suggestedFilename(), bytes: new Uint8Array(await readFile(file)) };
+}
+
+// The command line's result for the same edits: each step one run of tovarune-cli on a copy.
+export async function cliBytes(dir, input, steps) {
+  let current = await writeTemp(dir, `cli-${Math.random().toString(36).slice(2)}.sav`, input);
+  for (const args of steps) {
+    const next = `${current}.next`;
+    execFileSync(cliPath, [args[0], current, ...args.slice(1), '-o', next]);
+    current = next;
+  }
+  return new Uint8Array(await readFile(current));
+}
+
+export function firstDifference(a, b) {
+  if (a.length !== b.length) return `lengths ${a.length} and ${b.length}`;
+  const i = a.findIndex((byte, k) => byte !== b[k]);
+  return i < 0 ? null : `byte ${i}: ${a[i]} and ${b[i]}`;
+}

@@ -1,0 +1,123 @@
+// The page as people and their browsers use it: nothing beyond its own files is asked for,
+// every control is labelled, the keyboard alone does the work, a phone's width fits, and once
+// opened it works offline.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { session, makeSave, tempDir, writeTemp, openFile, saveThroughPage } from './harness.mjs';
+
+let s;
+let dir;
+before(async () => {
+  s = await session();
+  dir = await tempDir();
+});
+after(() => s.close());
+
+test('no request goes beyond the page\'s own files, and the policy blocks any that would', async () => {
+  const { page, context, requested, problems } = await s.open();
+  await openFile(page, await writeTemp(dir, 'NET.SAV', makeSave()));
+  await page.fill('form[name=party] [name=money]', '5');
+  await page.click('form[name=party] button[type=submit]');
+  await saveThroughPage(page);
+  assert.deepEqual(problems, []);
+  const foreign = requested.filter((url) => !url.startsWith(`${s.server.origin}/`) && !url.startsWith('blob:'));
+  assert.deepEqual(foreign, []);
+  const blocked = await page.evaluate(async () => {
+    const violations = [];
+    document.addEventListener('securitypolicyviolation', (e) => violations.push(e.violatedDirective));
+    const outcome = await fetch('http://127.0.0.2:9/').then(() => 'sent', () => 'refused');
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    return { outcome, violations };
+  });
+  assert.deepEqual(blocked, { outcome: 'refused', violations: ['connect-src'] });
+  await context.close();
+});
+
+test('every control has a visible label tied to it, and the named controls are where scripts look', async () => {
+  const { page, context } = await s.open();
+  await openFile(page, await writeTemp(dir, 'LABEL.SAV', makeSave()));
+  await page.click('#bag-box > summary');
+  await page.selectOption('form[name=bags] select[name=bag]', 'weapon');
+  const unlabelled = await page.$$eval('input, select, textarea', (controls) => controls
+    .filter((c) => c.type !== 'hidden')
+    .filter((c) => ![...c.labels].some((label) => label.htmlFor === c.id && label.textContent.trim() !== ''
+      && label.getClientRects().length > 0))
+    .map((c) => c.name || c.id));
+  assert.deepEqual(unlabelled, []);
+  const named = [
+    'input[type=file][name=file]', 'select[name=area] option[value=save]', 'select[name=area] option[value=suspend]',
+    'form[name=member] select[name=member]', 'form[name=member] [name=name]', 'form[name=member] [name=job]',
+    'form[name=member] [name=sex]', 'form[name=member] input[type=checkbox][name="skill.17"]',
+    'form[name=member] [name="equip.weapon"]', 'form[name=member] [name=body-width]',
+    'form[name=member] [name=hair-colour]', 'form[name=member] button[name=copy]',
+    'form[name=member] button[name=paste]', 'form[name=member] button[name=weakest]',
+    'form[name=member] button[name=strongest]', 'form[name=member] button[type=submit]',
+    'form[name=party] [name=money]', 'form[name=party] [name=inn]', 'form[name=party] button[type=submit]',
+    'input[type=checkbox][name=item-max]', 'form[name=bags] [name="bag.weapon.5"]', 'button[name=save]',
+  ];
+  for (const selector of named) assert.equal(await page.locator(selector).count(), 1, selector);
+  assert.equal(await page.locator('form[name=member] input[type=checkbox][name^="skill."]').count(), 304);
+  assert.equal(await page.locator('form[name=member] [name^="level."]').count(), 13);
+  await context.close();
+});
+
+test('the skill filter shows only the skills whose name holds the text', async () => {
+  const { page, context } = await s.open();
+  await openFile(page, await writeTemp(dir, 'FILTER.SAV', makeSave()));
+  await page.fill('input[name=skill-filter]', 'ポイズン');
+  const shown = await page.$$eval('#skill-fields .field:not([hidden]) label', (l) => l.map((x) => x.textContent.trim()));
+  assert.deepEqual(shown, ['ポイズンダガー']);
+  await page.fill('input[name=skill-filter]', '');
+  assert.equal(await page.locator('#skill-fields .field:not([hidden])').count(), 304);
+  await context.close();
+});
+
+test('the keyboard alone picks a member, edits it, decides and undoes', async () => {
+  const { page, context } = await s.open();
+  await openFile(page, await writeTemp(dir, 'KEYS.SAV', makeSave()));
+  await page.evaluate(() => document.activeElement.blur());
+  // Tab through the page until the member list has the focus.
+  for (let i = 0; i < 40 && !(await page.evaluate(() => document.activeElement.name === 'member')); ++i)
+    await page.keyboard.press('Tab');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.inputValue('form[name=member] [name=name]'), 'BETA');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.name), 'name');
+  await page.keyboard.press('Control+a');
+  await page.keyboard.type('KEY');
+  await page.keyboard.press('Enter');  // the form's "決定"
+  assert.deepEqual(await page.$$eval('select[name=member] option', (o) => o.map((x) => x.textContent)), ['ALPHA', 'KEY', 'GAMMA']);
+  await page.keyboard.press('Tab');  // out of the text box: Ctrl+Z is the page's again
+  await page.keyboard.press('Control+z');
+  assert.deepEqual(await page.$$eval('select[name=member] option', (o) => o.map((x) => x.textContent)), ['ALPHA', 'BETA', 'GAMMA']);
+  await context.close();
+});
+
+test('from a 360-pixel phone to a desktop, nothing is wider than the screen', async () => {
+  for (const width of [360, 768, 1280]) {
+    const { page, context } = await s.open({ viewport: { width, height: 800 } });
+    await openFile(page, await writeTemp(dir, 'WIDE.SAV', makeSave()));
+    const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(scrollWidth <= width, `${scrollWidth} px wide at ${width}`);
+    await context.close();
+  }
+});
+
+test('once opened, the page loads and edits with its server gone', async () => {
+  const { page, context } = await s.open();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();  // now under the worker's control, with its cache filled
+  await page.waitForSelector('body[data-ready="true"]');
+  s.server.offline = true;
+  try {
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    await openFile(page, await writeTemp(dir, 'OFFLINE.SAV', makeSave()));
+    assert.match(await page.textContent('#status'), /成功/);
+    const saved = await saveThroughPage(page);
+    assert.equal(saved.name, 'OFFLINE.SAV');
+  } finally {
+    s.server.offline = false;
+  }
+  await context.close();
+});

@@ -1,0 +1,6 @@
+// The page's one edit session, shared by the binding's parts.
+#pragma once
+
+#include "EditHistory.h"
+
+CEditHistory& PageSession();

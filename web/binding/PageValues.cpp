@@ -1,0 +1,326 @@
+#include "PageValues.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "PageSession.h"
+#include "bulk/Bags.h"
+#include "character/MemberModel.h"
+#include "character/StatusRows.h"
+#include "fields/Catalogue.h"
+#include "savedata/SaveData.h"
+
+using emscripten::val;
+
+namespace {
+
+using fields::CMemberField;
+using fields::CValueInfo;
+using fields::Kind;
+using fields::MemberEditor;
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::kNumber:
+      return "number";
+    case Kind::kChoice:
+      return "choice";
+    case Kind::kFlag:
+      return "flag";
+    case Kind::kName:
+      return "text";
+    case Kind::kCommand:
+      return "command";
+    case Kind::kAction:
+      return "action";
+    case Kind::kBagSlot:
+      return "bag-slot";
+  }
+  return "";
+}
+
+// Which box of the page's character panel shows a member value.
+const char* GroupOf(MemberEditor editor) {
+  switch (editor) {
+    case MemberEditor::kName:
+    case MemberEditor::kJob:
+    case MemberEditor::kSex:
+      return "identity";
+    case MemberEditor::kBlock:
+    case MemberEditor::kStatusLimits:
+      return "action";
+    case MemberEditor::kStatusRow:
+      return "status";
+    case MemberEditor::kSkill:
+      return "skills";
+    case MemberEditor::kEquipment:
+      return "equipment";
+    case MemberEditor::kBody:
+    case MemberEditor::kAppearance:
+      return "appearance";
+  }
+  return "";
+}
+
+val Labels(const std::vector<fields::COption>& options) {
+  val list = val::array();
+  for (const fields::COption& option : options) list.call<void>("push", option.label);
+  return list;
+}
+
+// The page shows a choice as the row of its list; the catalogue takes a row as the text that
+// names it without doubt: an item by its id (two items may share a name), a type by its row,
+// anything else by its label.
+std::string TypedForRow(const CMemberField& field, size_t row) {
+  if (row >= field.options.size()) row = 0;
+  if (field.editor == MemberEditor::kEquipment)
+    return row == 0 ? "none" : std::to_string(field.options[row].number);
+  if (field.editor == MemberEditor::kAppearance) return std::to_string(row);
+  return field.options[row].label;
+}
+
+std::string TypedForPage(const CMemberField& field, const std::string& pageText) {
+  if (field.kind != Kind::kChoice) return pageText;
+  return TypedForRow(field, static_cast<size_t>(std::strtoul(pageText.c_str(), nullptr, 10)));
+}
+
+bool IsFormValue(const CMemberField& field) { return field.kind != Kind::kAction; }
+
+val MemberSchema() {
+  val list = val::array();
+  for (const CMemberField& field : fields::MemberFields()) {
+    if (!IsFormValue(field)) continue;
+    val entry = val::object();
+    entry.set("name", field.key);
+    entry.set("label", field.label);
+    entry.set("kind", std::string(KindName(field.kind)));
+    entry.set("group", std::string(GroupOf(field.editor)));
+    if (field.kind == Kind::kNumber) {
+      entry.set("min", field.minimum);
+      entry.set("max", field.maximum);
+    }
+    if (field.kind == Kind::kChoice) entry.set("options", Labels(field.options));
+    list.call<void>("push", entry);
+  }
+  return list;
+}
+
+const CSaveData& Document() { return PageSession().Document(); }
+
+std::string MemberName(int number, const CMemberField& field) {
+  return "member." + std::to_string(number) + "." + field.key;
+}
+
+val MemberNames() {
+  val list = val::array();
+  for (const CListedMember& member : ListMembers(Document())) list.call<void>("push", member.name);
+  return list;
+}
+
+// What a member's values read as, by key: choices as rows, everything else as the text the
+// catalogue shows. Member number from 1.
+std::vector<std::pair<const CMemberField*, fields::CValueReading>> ReadMemberFields(int number) {
+  std::vector<std::pair<const CMemberField*, fields::CValueReading>> readings;
+  fields::CValueReader reader(Document());
+  CValueInfo value;
+  value.group = fields::Group::kMember;
+  value.member = number;
+  for (size_t index = 0; index < fields::MemberFields().size(); ++index) {
+    const CMemberField& field = fields::MemberFields()[index];
+    if (!IsFormValue(field)) continue;
+    value.index = index;
+    readings.emplace_back(&field, reader.Read(value));
+  }
+  return readings;
+}
+
+int MemberCount() { return static_cast<int>(ListMembers(Document()).size()); }
+
+// What selecting member index (from 0) shows; null for no such member.
+val ReadMemberAt(int index) {
+  if (index < 0 || index >= MemberCount()) return val::null();
+  val result = val::object();
+  for (const auto& [field, reading] : ReadMemberFields(index + 1))
+    result.set(field->key, field->kind == Kind::kChoice ? std::to_string(reading.row) : reading.text);
+  return result;
+}
+
+// The text a status row shows once its edit ends, as the panel's list clamps it; a body box
+// the same by its number entry.
+std::string ShownText(const std::string& key, const std::string& typed) {
+  const CMemberField* field = fields::FindMemberField(key);
+  if (field == nullptr) return typed;
+  if (field->editor == MemberEditor::kStatusRow) return ShownAfterEdit(kStatusRows[field->index], typed);
+  if (field->editor == MemberEditor::kBody) {
+    CMemberValues values;
+    SetBodyText(values, field->index, typed.c_str());
+    return std::to_string(values.body[field->index]);
+  }
+  return typed;
+}
+
+// "最弱" / "最強": the texts the status rows then show.
+val StatusLimits(bool strongest) {
+  CMemberValues values;
+  SetStatusLimits(values, strongest);
+  val result = val::object();
+  for (const CMemberField& field : fields::MemberFields())
+    if (field.editor == MemberEditor::kStatusRow && kStatusRows[field.index].minMaxFlag != 0)
+      result.set(field.key, std::to_string(values.status[field.index]));
+  return result;
+}
+
+const CMemberField* FieldOfAction(MemberEditor editor) {
+  for (const CMemberField& field : fields::MemberFields())
+    if (field.editor == editor) return &field;
+  return nullptr;
+}
+
+// "決定" on member index (from 0): the values shown (those of member `shown`, the selected
+// one or the one pasted) with the edits made on screen, stored as the window's "決定" stores
+// every editor of the panel.
+bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, bool normalBlock) {
+  if (index < 0 || index >= MemberCount()) return false;
+  if (shown < 0 || shown >= MemberCount()) shown = index;
+  const int number = index + 1;
+  fields::CEditSession edit(Document());
+  for (const auto& [field, reading] : ReadMemberFields(shown + 1)) {
+    const val typed = edits[field->key];
+    if (!typed.isUndefined())
+      edit.Set(MemberName(number, *field), TypedForPage(*field, typed.as<std::string>()));
+    else if (shown != index || field->editor == MemberEditor::kSex)
+      // What is shown of another member, and the sex at least, so that the member is stored
+      // even with nothing changed, as "決定" always stores.
+      edit.Set(MemberName(number, *field),
+               field->kind == Kind::kChoice ? TypedForRow(*field, reading.row) : reading.text);
+  }
+  const CMemberField* block = FieldOfAction(MemberEditor::kBlock);
+  if (strongestBlock) edit.Set(MemberName(number, *block), block->options[0].name);
+  if (normalBlock) edit.Set(MemberName(number, *block), block->options[1].name);
+  return PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); });
+}
+
+// The values of one group of the catalogue that no member holds (party values, commands):
+// the same for every document, so listed once.
+const std::vector<CValueInfo>& GroupValues(fields::Group group) {
+  static const std::vector<CValueInfo> all = fields::ListValues(CSaveData());
+  static std::map<fields::Group, std::vector<CValueInfo>> byGroup;
+  auto found = byGroup.find(group);
+  if (found != byGroup.end()) return found->second;
+  std::vector<CValueInfo> values;
+  for (const CValueInfo& value : all)
+    if (value.group == group) values.push_back(value);
+  return byGroup.emplace(group, std::move(values)).first->second;
+}
+
+// What the page shows of each value of the group.
+val GroupSchema(fields::Group group) {
+  val list = val::array();
+  for (const CValueInfo& value : GroupValues(group)) {
+    val entry = val::object();
+    entry.set("name", value.name);
+    entry.set("label", value.label);
+    entry.set("kind", std::string(KindName(value.kind)));
+    if (value.kind == Kind::kNumber) {
+      entry.set("min", value.minimum);
+      entry.set("max", value.maximum);
+    }
+    if (!value.unit.empty()) entry.set("unit", value.unit);
+    list.call<void>("push", entry);
+  }
+  return list;
+}
+
+val PartySchema() { return GroupSchema(fields::Group::kParty); }
+val CommandSchema() { return GroupSchema(fields::Group::kCommand); }
+
+val ReadParty() {
+  val result = val::object();
+  fields::CValueReader reader(Document());
+  for (const CValueInfo& value : GroupValues(fields::Group::kParty))
+    result.set(value.name, reader.Text(value));
+  return result;
+}
+
+// Typed values by name, applied together as the catalogue applies them; false when nothing
+// changed. A value the catalogue refuses changes nothing and comes back as the error's text.
+val StoreNamed(const val& edits) {
+  const val names = val::global("Object").call<val>("keys", edits);
+  const unsigned count = names["length"].as<unsigned>();
+  try {
+    fields::CEditSession edit(Document());
+    for (unsigned i = 0; i < count; ++i) {
+      const std::string name = names[i].as<std::string>();
+      edit.Set(name, edits[name].as<std::string>());
+    }
+    return val(PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); }));
+  } catch (const fields::CFieldError& error) {
+    return val(std::string(error.what()));
+  }
+}
+
+// The bags: each with its label, its slots' names and the items it takes.
+val BagSchema() {
+  val list = val::array();
+  for (const CBagRecord& bag : kBags) {
+    val entry = val::object();
+    entry.set("name", std::string(bag.name));
+    const std::optional<CValueInfo> first =
+        fields::FindValue(Document(), "bag." + std::string(bag.name) + ".0");
+    if (!first) continue;
+    entry.set("label", first->label);
+    entry.set("slots", bag.slots);
+    entry.set("items", Labels(*first->options));
+    list.call<void>("push", entry);
+  }
+  return list;
+}
+
+// One bag's slots as read: the item as the bag lists it ("" for an empty slot, the id for
+// one it does not list) and the count.
+val ReadBag(const std::string& name) {
+  val result = val::array();
+  const CBagRecord* bag = FindBag(name.c_str());
+  const std::optional<CValueInfo> first = fields::FindValue(Document(), "bag." + name + ".0");
+  if (bag == nullptr || !first) return result;
+  for (uint32_t slot = 0; slot < bag->slots; ++slot) {
+    const CBagSlot value = ReadBagSlot(Document(), *bag, slot);
+    std::string item = value.id == savemap::kNoItem ? "" : std::to_string(value.id);
+    for (const fields::COption& option : *first->options)
+      if (value.id != savemap::kNoItem && option.number == value.id) item = option.label;
+    val entry = val::object();
+    entry.set("item", item);
+    entry.set("count", std::to_string(value.count));
+    result.call<void>("push", entry);
+  }
+  return result;
+}
+
+}  // namespace
+
+void RunCommandsNamed(CSaveData& doc, const std::vector<std::string>& names) {
+  fields::CEditSession edit(doc);
+  for (const std::string& name : names) edit.Set(name, "on");
+  edit.Apply(doc);
+}
+
+void BindPageValues() {
+  emscripten::function("memberSchema", &MemberSchema);
+  emscripten::function("members", &MemberNames);
+  emscripten::function("readMember", &ReadMemberAt);
+  emscripten::function("shownText", &ShownText);
+  emscripten::function("statusLimits", &StatusLimits);
+  emscripten::function("storeMember", &StoreMemberAt);
+  emscripten::function("partySchema", &PartySchema);
+  emscripten::function("readParty", &ReadParty);
+  emscripten::function("storeNamed", &StoreNamed);
+  emscripten::function("commandSchema", &CommandSchema);
+  emscripten::function("bagSchema", &BagSchema);
+  emscripten::function("readBag", &ReadBag);
+}

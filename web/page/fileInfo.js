@@ -1,0 +1,27 @@
+// The file's information: where the game data lies, what frames it, and the checksums.
+import { core } from './core.js';
+
+const hex = (n) => n.toString(16).toUpperCase().padStart(8, '0');
+
+export function showFileInfo(list, fileName) {
+  const info = core.info();
+  const rows = [
+    ['ファイル', fileName],
+    ['サイズ', `${info.size} バイト`],
+    ['形式', info.form],
+    ['データ', info.area === 'suspend' ? '中断データ' : 'セーブデータ'],
+    ['ヘッダー', `${info.headerOffset} バイト`],
+    ['後ろのデータ', `${info.trailerLength} バイト`],
+    ['チェックサム (保存済み)', hex(info.storedChecksum)],
+    ['チェックサム (計算)', info.checksumFits ? hex(info.computedChecksum) : '—'],
+  ];
+  if (info.cutShort) rows.push(['注意', 'ファイルが途中で切れています (足りない部分は 0 として読み、書き込みません)']);
+  list.replaceChildren(...rows.flatMap(([term, text]) => {
+    const dt = document.createElement('dt');
+    dt.textContent = term;
+    const dd = document.createElement('dd');
+    dd.textContent = text;
+    if (term === '注意') dd.id = 'cut-short';
+    return [dt, dd];
+  }));
+}
