@@ -142,13 +142,27 @@ std::vector<std::pair<const CMemberField*, fields::CValueReading>> ReadMemberFie
 
 int MemberCount() { return static_cast<int>(ListMembers(Document()).size()); }
 
-// What selecting member index (from 0) shows; null for no such member.
+// What selecting member index (from 0) shows, as one text: each value of the member schema in
+// its order, separated by kValueSeparator (choices as rows, everything else as the text the
+// catalogue shows); null for no such member. One string crosses into the page instead of a
+// property per value, which is most of the cost of showing a member.
+constexpr char kValueSeparator = '\x1f';
+
 val ReadMemberAt(int index) {
   if (index < 0 || index >= MemberCount()) return val::null();
-  val result = val::object();
-  for (const auto& [field, reading] : ReadMemberFields(index + 1))
-    result.set(field->key, field->kind == Kind::kChoice ? std::to_string(reading.row) : reading.text);
-  return result;
+  std::string texts;
+  bool first = true;
+  for (const auto& [field, reading] : ReadMemberFields(index + 1)) {
+    if (!first) texts += kValueSeparator;
+    first = false;
+    std::string text = field->kind == Kind::kChoice ? std::to_string(reading.row) : reading.text;
+    // A text never holds the separator in a real save; should one, it shows as a replacement
+    // mark rather than shifting every later value.
+    for (size_t at = text.find(kValueSeparator); at != std::string::npos; at = text.find(kValueSeparator, at))
+      text.replace(at, 1, "\xEF\xBF\xBD");
+    texts += text;
+  }
+  return val(texts);
 }
 
 // The text a status row shows once its edit ends, as the panel's list clamps it; a body box

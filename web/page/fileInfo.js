@@ -1,10 +1,8 @@
 // The file's information: where the game data lies, what frames it, and the checksums.
-import { core } from './core.js';
-
 const hex = (n) => n.toString(16).toUpperCase().padStart(8, '0');
 
-export function showFileInfo(list, fileName) {
-  const info = core.info();
+// `info` is the core's description of the open document, read once per change by the caller.
+export function showFileInfo(list, info, fileName) {
   const rows = [
     ['ファイル', fileName],
     ['サイズ', `${info.size} バイト`],

@@ -43,7 +43,7 @@ function refreshState() {
   for (const name of ['save', 'copy-area']) button(name).disabled = !info.loaded;
   button('undo').disabled = !info.canUndo;
   button('redo').disabled = !info.canRedo;
-  if (info.loaded) showFileInfo($('#file-info-list'), fileName);
+  if (info.loaded) showFileInfo($('#file-info-list'), info, fileName);
 }
 
 function say(text, isError = false) {

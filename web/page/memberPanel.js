@@ -88,8 +88,19 @@ export class MemberPanel {
     this.showMember(this.selectedIndex());
   }
 
+  // The member's values by name: the core sends them as one text in the schema's order.
+  readMember(index) {
+    const texts = core.readMember(index);
+    if (texts === null) return null;
+    const values = {};
+    const list = texts.split('\x1f');
+    let i = 0;
+    for (const name of this.controls.keys()) values[name] = list[i++];
+    return values;
+  }
+
   showMember(index) {
-    const values = core.readMember(index);
+    const values = this.readMember(index);
     if (values === null) return;
     this.shownIndex = index;
     this.shownValues = values;
