@@ -199,20 +199,44 @@ const CMemberField* FieldOfAction(MemberEditor editor) {
 // "決定" on member index (from 0): the values shown (those of member `shown`, the selected
 // one or the one pasted) with the edits made on screen, stored as the window's "決定" stores
 // every editor of the panel.
+// The page's edits by name, taken out of the JavaScript object once rather than looked up
+// there for every value of the member.
+std::map<std::string, std::string> TextsByName(const val& edits) {
+  std::map<std::string, std::string> texts;
+  const val names = val::global("Object").call<val>("keys", edits);
+  const unsigned count = names["length"].as<unsigned>();
+  for (unsigned i = 0; i < count; ++i) {
+    const std::string name = names[i].as<std::string>();
+    texts.emplace(name, edits[name].as<std::string>());
+  }
+  return texts;
+}
+
 bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, bool normalBlock) {
   if (index < 0 || index >= MemberCount()) return false;
   if (shown < 0 || shown >= MemberCount()) shown = index;
   const int number = index + 1;
+  const std::map<std::string, std::string> typedTexts = TextsByName(edits);
   fields::CEditSession edit(Document());
-  for (const auto& [field, reading] : ReadMemberFields(shown + 1)) {
-    const val typed = edits[field->key];
-    if (!typed.isUndefined())
-      edit.Set(MemberName(number, *field), TypedForPage(*field, typed.as<std::string>()));
-    else if (shown != index || field->editor == MemberEditor::kSex)
+  fields::CValueReader reader(Document());
+  CValueInfo shownValue;
+  shownValue.group = fields::Group::kMember;
+  shownValue.member = shown + 1;
+  for (size_t fieldIndex = 0; fieldIndex < fields::MemberFields().size(); ++fieldIndex) {
+    const CMemberField& field = fields::MemberFields()[fieldIndex];
+    if (!IsFormValue(field)) continue;
+    const auto typed = typedTexts.find(field.key);
+    if (typed != typedTexts.end()) {
+      edit.Set(MemberName(number, field), TypedForPage(field, typed->second));
+    } else if (shown != index || field.editor == MemberEditor::kSex) {
       // What is shown of another member, and the sex at least, so that the member is stored
-      // even with nothing changed, as "決定" always stores.
-      edit.Set(MemberName(number, *field),
-               field->kind == Kind::kChoice ? TypedForRow(*field, reading.row) : reading.text);
+      // even with nothing changed, as "決定" always stores. Only these are read: the rest of
+      // the selected member stays as it is.
+      shownValue.index = fieldIndex;
+      const fields::CValueReading reading = reader.Read(shownValue);
+      edit.Set(MemberName(number, field),
+               field.kind == Kind::kChoice ? TypedForRow(field, reading.row) : reading.text);
+    }
   }
   const CMemberField* block = FieldOfAction(MemberEditor::kBlock);
   if (strongestBlock) edit.Set(MemberName(number, *block), block->options[0].name);

@@ -14,6 +14,16 @@ export function showFileInfo(list, info, fileName) {
     ['チェックサム (計算)', info.checksumFits ? hex(info.computedChecksum) : '—'],
   ];
   if (info.cutShort) rows.push(['注意', 'ファイルが途中で切れています (足りない部分は 0 として読み、書き込みません)']);
+  // After an edit usually only a checksum differs: the rows already shown keep their elements
+  // and only a changed text is written.
+  const shown = list.querySelectorAll('dt');
+  if (shown.length === rows.length && rows.every(([term], i) => shown[i].textContent === term)) {
+    rows.forEach(([, text], i) => {
+      const dd = shown[i].nextElementSibling;
+      if (dd.textContent !== text) dd.textContent = text;
+    });
+    return;
+  }
   list.replaceChildren(...rows.flatMap(([term, text]) => {
     const dt = document.createElement('dt');
     dt.textContent = term;
