@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PageSession.h"
@@ -199,15 +200,16 @@ const CMemberField* FieldOfAction(MemberEditor editor) {
 // "決定" on member index (from 0): the values shown (those of member `shown`, the selected
 // one or the one pasted) with the edits made on screen, stored as the window's "決定" stores
 // every editor of the panel.
-// The page's edits by name, taken out of the JavaScript object once rather than looked up
-// there for every value of the member.
-std::map<std::string, std::string> TextsByName(const val& edits) {
-  std::map<std::string, std::string> texts;
+// The page's edits by name, in the object's order, taken out of the JavaScript object once
+// rather than looked up there for every value of a member.
+std::vector<std::pair<std::string, std::string>> TextsByName(const val& edits) {
+  std::vector<std::pair<std::string, std::string>> texts;
   const val names = val::global("Object").call<val>("keys", edits);
   const unsigned count = names["length"].as<unsigned>();
   for (unsigned i = 0; i < count; ++i) {
-    const std::string name = names[i].as<std::string>();
-    texts.emplace(name, edits[name].as<std::string>());
+    std::string name = names[i].as<std::string>();
+    std::string text = edits[name].as<std::string>();
+    texts.emplace_back(std::move(name), std::move(text));
   }
   return texts;
 }
@@ -216,7 +218,8 @@ bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, 
   if (index < 0 || index >= MemberCount()) return false;
   if (shown < 0 || shown >= MemberCount()) shown = index;
   const int number = index + 1;
-  const std::map<std::string, std::string> typedTexts = TextsByName(edits);
+  const std::vector<std::pair<std::string, std::string>> edited = TextsByName(edits);
+  const std::map<std::string, std::string> typedTexts(edited.begin(), edited.end());
   fields::CEditSession edit(Document());
   fields::CValueReader reader(Document());
   CValueInfo shownValue;
@@ -289,14 +292,9 @@ val ReadParty() {
 // Typed values by name, applied together as the catalogue applies them; false when nothing
 // changed. A value the catalogue refuses changes nothing and comes back as the error's text.
 val StoreNamed(const val& edits) {
-  const val names = val::global("Object").call<val>("keys", edits);
-  const unsigned count = names["length"].as<unsigned>();
   try {
     fields::CEditSession edit(Document());
-    for (unsigned i = 0; i < count; ++i) {
-      const std::string name = names[i].as<std::string>();
-      edit.Set(name, edits[name].as<std::string>());
-    }
+    for (const auto& [name, text] : TextsByName(edits)) edit.Set(name, text);
     return val(PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); }));
   } catch (const fields::CFieldError& error) {
     return val(std::string(error.what()));
