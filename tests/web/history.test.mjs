@@ -52,6 +52,26 @@ test('undo goes back change by change to the file as opened, and redo forward ag
   await context.close();
 });
 
+test('"決定" is one step to undo whether clicked, pressed with Enter or submitted by a script', async () => {
+  const { page, context } = await s.open();
+  await openFile(page, await writeTemp(dir, 'ONESTEP.SAV', makeSave()));
+  const level = 'form[name=member] [name="level.warrior"]';
+  const decideBy = {
+    click: () => page.click('form[name=member] button[type=submit]'),
+    enter: () => page.press(level, 'Enter'),
+    script: () => page.evaluate(() => document.forms.member.requestSubmit()),
+  };
+  for (const [way, decide] of Object.entries(decideBy)) {
+    await page.fill(level, '33');
+    await decide();
+    assert.equal(await page.inputValue(level), '33', way);
+    await page.click('button[name=undo]');
+    assert.equal(await page.isDisabled('button[name=undo]'), true, way);
+    assert.notEqual(await page.inputValue(level), '33', way);
+  }
+  await context.close();
+});
+
 test('a new change after an undo drops what could have been redone', async () => {
   const { page, context } = await s.open();
   await openFile(page, await writeTemp(dir, 'BRANCH.SAV', makeSave()));

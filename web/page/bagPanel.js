@@ -2,6 +2,7 @@
 // list or typed) and a count; "決定" stores the slots that were changed. Its rows are made and
 // filled only while the box is open: most edits never need them.
 import { core } from './core.js';
+import { onDecide } from './controls.js';
 
 export class BagPanel {
   constructor(box, form, onChange, say) {
@@ -17,10 +18,7 @@ export class BagPanel {
     this.shown = [];
     this.choice.addEventListener('change', () => this.refresh());
     box.addEventListener('toggle', () => this.refresh());
-    form.addEventListener('submit', (event) => {
-      event.preventDefault();
-      this.decide();
-    });
+    onDecide(form, () => this.decide());
   }
 
   bag() {

@@ -71,3 +71,21 @@ export function distinctLabels(fields) {
   for (const field of fields) uses.set(field.label, (uses.get(field.label) ?? 0) + 1);
   return fields.map((field) => (uses.get(field.label) > 1 ? { ...field, label: `${field.label} (${field.name})` } : field));
 }
+
+// Runs a form's "決定". Its submit button's click is handled directly: the browser's form
+// submission would first have its autofill walk every control of the form (several
+// milliseconds for a member's ~450), and "決定" submits nothing, it stores into the document.
+// Enter in a box clicks the submit button as well; a script's requestSubmit() still arrives as
+// the submit event.
+export function onDecide(form, decide) {
+  for (const button of form.querySelectorAll('button[type=submit]')) {
+    button.addEventListener('click', (event) => {
+      event.preventDefault();
+      decide();
+    });
+  }
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    decide();
+  });
+}

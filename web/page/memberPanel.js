@@ -2,7 +2,7 @@
 // what the core read; "決定" hands the core only what was changed on screen, and the core
 // stores all of them as the window's "決定" does.
 import { core } from './core.js';
-import { distinctLabels, makeField, show, valueOf } from './controls.js';
+import { distinctLabels, makeField, onDecide, show, valueOf } from './controls.js';
 
 const groupBoxes = {
   identity: 'identity-fields',
@@ -36,10 +36,7 @@ export class MemberPanel {
 
   wire() {
     this.list.addEventListener('change', () => this.showSelected());
-    this.form.addEventListener('submit', (event) => {
-      event.preventDefault();
-      this.decide();
-    });
+    onDecide(this.form, () => this.decide());
     // A number box clamps when its edit ends, as the window's list does.
     this.form.addEventListener('change', (event) => {
       const entry = this.controls.get(event.target.name);
@@ -80,7 +77,10 @@ export class MemberPanel {
       this.shownValues = null;
       return;
     }
-    this.list.selectedIndex = Math.min(Math.max(selection, 0), names.length - 1);
+    // Setting the selection, even to the member already selected, makes the browser scroll the
+    // list to it and its autofill look through the whole form afterwards.
+    const index = Math.min(Math.max(selection, 0), names.length - 1);
+    if (this.list.selectedIndex !== index) this.list.selectedIndex = index;
     this.showSelected();
   }
 

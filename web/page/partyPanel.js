@@ -1,7 +1,7 @@
 // The party values: each box shows the stored value; "決定" stores the values the user changed,
 // each as the window's "決定" stores a typed value.
 import { core } from './core.js';
-import { makeField } from './controls.js';
+import { makeField, onDecide } from './controls.js';
 
 export class PartyPanel {
   constructor(form, onChange) {
@@ -14,10 +14,7 @@ export class PartyPanel {
       form.querySelector('#party-fields').append(row);
       this.boxes.set(field.name, control);
     }
-    form.addEventListener('submit', (event) => {
-      event.preventDefault();
-      this.decide();
-    });
+    onDecide(form, () => this.decide());
   }
 
   refresh() {
