@@ -141,7 +141,7 @@ for (let i = 0; i < runs; ++i) {
   decide.push(await page.evaluate(async () => {
     document.querySelector('form[name=member] [name="level.warrior"]').value = '50';
     const t0 = performance.now();
-    document.forms.member.requestSubmit();
+    document.querySelector('form[name=member] button[name=decide]').click();
     await window.nextFrame();
     return performance.now() - t0;
   }));
