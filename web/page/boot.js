@@ -1,5 +1,8 @@
 // Starts compiling the core the moment the page's first script runs, while the browser lays out
 // and paints the page; core.js instantiates the compiled module once the page's modules run.
-// An async module of its own: the page's main script runs only after parsing and the
-// stylesheet, this one as soon as it has arrived.
-export const compiledCore = WebAssembly.compileStreaming(fetch(new URL('tovarune.wasm', import.meta.url)));
+// An async module of its own: the page's main script runs only after parsing, this one as soon
+// as it has arrived. The bytes are compiled whole rather than streamed: a streamed compile
+// decodes the module on the page's own thread, which is busy with the first frame by then.
+export const compiledCore = fetch(new URL('tovarune.wasm', import.meta.url))
+  .then((response) => response.arrayBuffer())
+  .then((bytes) => WebAssembly.compile(bytes));

@@ -76,8 +76,13 @@ async function readyTime(browser, url) {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]', { state: 'attached' });
+  // Ready means the core is loaded and the open controls are on the screen: the later of the
+  // page's own mark and its first contentful paint (the floor paints nothing: its mark alone).
+  await page.waitForFunction(() => document.querySelector('header') === null
+    || performance.getEntriesByName('first-contentful-paint').length > 0);
   const time = await page.evaluate(() => ({
-    ready: performance.getEntriesByName('tovarune:ready')[0].startTime,
+    ready: Math.max(performance.getEntriesByName('tovarune:ready')[0].startTime,
+                    performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? 0),
     panels: performance.getEntriesByName('tovarune:panels')[0]?.startTime ?? 0,
   }));
   await context.close();
