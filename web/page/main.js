@@ -23,6 +23,8 @@ let party;
 let commands;
 let bags;
 const panelsMade = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))).then(() => {
+  const template = $('#editor-template');
+  template.replaceWith(template.content);
   members = new MemberPanel(document.forms.member, refreshAll);
   party = new PartyPanel(document.forms.party, refreshAll);
   commands = new CommandPanel($('#commands'));
