@@ -1,21 +1,15 @@
 // Each panel's main path through the real page, with the downloaded bytes checked against the
 // command line's bytes for the same edits (the core built natively, driven without the page).
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { session, cliPath, makeSave, tempDir, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference } from './harness.mjs';
+import { fileSession, cliPath, makeSave, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference } from './harness.mjs';
 
-let s;
-let dir;
-before(async () => {
-  s = await session();
-  dir = await tempDir();
-});
-after(() => s.close());
+const s = fileSession();
 
 async function openedPage(bytes, name = 'EDIT.SAV', area = 'save') {
   const opened = await s.open();
-  await openFile(opened.page, await writeTemp(dir, name, bytes), area);
+  await openFile(opened.page, await writeTemp(s.dir, name, bytes), area);
   return opened;
 }
 
@@ -43,7 +37,7 @@ test('a member\'s values, typed, picked and decided, save as the command line st
   await page.click('form[name=member] button[type=submit]');
   const saved = await saveThroughPage(page);
   assert.equal(saved.name, 'EDIT.SAV');
-  const expected = await cliBytes(dir, input, [[
+  const expected = await cliBytes(s.dir, input, [[
     'set', 'member.2.name=ROTO', 'member.2.level.warrior=150', 'member.2.exp.ranger=-5',
     'member.2.skill-line.bow= 42x', 'member.2.skill.17=on', 'member.2.skill.0=off',
     'member.2.equip.weapon=19050', 'member.2.job=ranger', 'member.2.body-width=70000',
@@ -92,9 +86,9 @@ test('"最弱" and "最強" show the limits, "コピー"/"貼付" another member
   await page.click('form[name=member] button[type=submit]');
   const saved = await saveThroughPage(page);
   // The command line's import stores an exported member as "決定" with its values shown.
-  const source = await writeTemp(dir, 'source.sav', input);
-  const exported = await writeTemp(dir, 'alpha.json', execFileSync(cliPath, ['export', source, '--member', '1']));
-  const fromCli = await cliBytes(dir, input, [['import', '--member', '3', exported], ['set', 'member.3.unlisted=strongest']]);
+  const source = await writeTemp(s.dir, 'source.sav', input);
+  const exported = await writeTemp(s.dir, 'alpha.json', execFileSync(cliPath, ['export', source, '--member', '1']));
+  const fromCli = await cliBytes(s.dir, input, [['import', '--member', '3', exported], ['set', 'member.3.unlisted=strongest']]);
   assertSameBytes(saved.bytes, fromCli);
   await context.close();
 });
@@ -110,7 +104,7 @@ test('the party values store what was changed, clamped as typed values are', asy
   assert.equal(await party(page, 'inn').inputValue(), '1');
   assert.equal(await party(page, 'quests').inputValue(), '255');
   const saved = await saveThroughPage(page);
-  assertSameBytes(saved.bytes, await cliBytes(dir, input, [['set', 'money=99999999', 'inn=0', 'quests=-1']]));
+  assertSameBytes(saved.bytes, await cliBytes(s.dir, input, [['set', 'money=99999999', 'inn=0', 'quests=-1']]));
   await context.close();
 });
 
@@ -121,7 +115,7 @@ test('the forty commands ticked run when saving, as the command line runs them',
   assert.equal(names.length, 40);
   for (const name of names) await page.check(`#commands input[name="${name}"]`);
   const saved = await saveThroughPage(page);
-  assertSameBytes(saved.bytes, await cliBytes(dir, input, [['run', ...names]]));
+  assertSameBytes(saved.bytes, await cliBytes(s.dir, input, [['run', ...names]]));
   await context.close();
 });
 
@@ -135,7 +129,7 @@ test('copying the area asks first, then carries the open area over the other one
     await page.click('button[name=copy-area]');
     const saved = await saveThroughPage(page);
     const other = area === 'save' ? 'suspend' : 'save';
-    assertSameBytes(saved.bytes, await cliBytes(dir, input, [['copy-area', '--to', other], ['fix', '--area', area]]));
+    assertSameBytes(saved.bytes, await cliBytes(s.dir, input, [['copy-area', '--to', other], ['fix', '--area', area]]));
     await context.close();
   }
 });
@@ -155,6 +149,6 @@ test('a bag slot at a time: the slots changed are stored, an item the bag does n
   await page.click('form[name=bags] button[type=submit]');
   assert.match(await page.textContent('#status'), /bag\.weapon\.6/);
   const saved = await saveThroughPage(page);
-  assertSameBytes(saved.bytes, await cliBytes(dir, input, [['set', 'bag.weapon.5=19050:3', 'bag.weapon.0=none']]));
+  assertSameBytes(saved.bytes, await cliBytes(s.dir, input, [['set', 'bag.weapon.5=19050:3', 'bag.weapon.0=none']]));
   await context.close();
 });

@@ -1,16 +1,10 @@
 // Opening and saving files of every frame: headers of 0, 154 and 500 bytes, a trailer, a file
 // cut short, a file that is no save; by the file picker and by drag and drop.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { session, makeSave, tempDir, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference } from './harness.mjs';
+import { fileSession, makeSave, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference } from './harness.mjs';
 
-let s;
-let dir;
-before(async () => {
-  s = await session();
-  dir = await tempDir();
-});
-after(() => s.close());
+const s = fileSession();
 
 const status = (page) => page.textContent('#status');
 const info = (page) => page.textContent('#file-info-list');
@@ -25,14 +19,14 @@ test('headers of 0, 154 and 500 bytes and a trailer are kept; the checksum is st
   ];
   for (const frame of frames) {
     const input = makeSave(frame);
-    await openFile(page, await writeTemp(dir, `H${frame.header}.DUC`, input), frame.area);
+    await openFile(page, await writeTemp(s.dir, `H${frame.header}.DUC`, input), frame.area);
     assert.match(await info(page), new RegExp(`ヘッダー${frame.header} バイト`));
     assert.match(await info(page), new RegExp(`後ろのデータ${frame.trailer} バイト`));
     await page.fill('form[name=party] [name=money]', '1234');
     await page.click('form[name=party] button[type=submit]');
     const saved = await saveThroughPage(page);
     assert.equal(saved.name, `H${frame.header}.DUC`);
-    const expected = await cliBytes(dir, input, [['set', '--area', frame.area, 'money=1234']]);
+    const expected = await cliBytes(s.dir, input, [['set', '--area', frame.area, 'money=1234']]);
     assert.equal(firstDifference(saved.bytes, expected), null, JSON.stringify(frame));
   }
   await context.close();
@@ -43,20 +37,20 @@ test('a save padded with 0xFF (a flash cart\'s) opens in its form and saves in i
   const game = makeSave({ seed: 5 });
   const input = new Uint8Array(game.length * 2).fill(0xff);
   input.set(game);
-  await openFile(page, await writeTemp(dir, 'CART.SAV', input));
+  await openFile(page, await writeTemp(s.dir, 'CART.SAV', input));
   assert.match(await status(page), /成功/);
   await page.fill('form[name=party] [name=bank]', '77');
   await page.click('form[name=party] button[type=submit]');
   const saved = await saveThroughPage(page);
   assert.equal(saved.bytes.length, input.length);
-  assert.equal(firstDifference(saved.bytes, await cliBytes(dir, input, [['set', 'bank=77']])), null);
+  assert.equal(firstDifference(saved.bytes, await cliBytes(s.dir, input, [['set', 'bank=77']])), null);
   await context.close();
 });
 
 test('a file cut short opens as the window opens it, says so, and keeps its missing part missing', async () => {
   const { page, context } = await s.open();
   const input = makeSave({ size: 20000 });
-  await openFile(page, await writeTemp(dir, 'SHORT.SAV', input));
+  await openFile(page, await writeTemp(s.dir, 'SHORT.SAV', input));
   assert.match(await status(page), /切れています/);
   assert.match(await info(page), /途中で切れています/);
   // The first member's warrior level lies inside the file, the checksummed range does not.
@@ -74,14 +68,14 @@ test('a file cut short opens as the window opens it, says so, and keeps its miss
 
 test('a file that is no save gets the window\'s message and the open file stays open', async () => {
   const { page, context } = await s.open();
-  await openFile(page, await writeTemp(dir, 'GOOD.SAV', makeSave()));
+  await openFile(page, await writeTemp(s.dir, 'GOOD.SAV', makeSave()));
   const cases = [
     new TextEncoder().encode('DRAGON QUEST'),               // shorter than the magic
     new Uint8Array(70000),                                  // zeros
     makeSave({ header: 20 }),                               // magic at neither 0, 154 nor 500
   ];
   for (const [i, bytes] of cases.entries()) {
-    await openFile(page, await writeTemp(dir, `BAD${i}.SAV`, bytes));
+    await openFile(page, await writeTemp(s.dir, `BAD${i}.SAV`, bytes));
     assert.match(await status(page), /読み込み失敗/);
     assert.match(await info(page), /GOOD\.SAV/);
     assert.equal(await page.inputValue('form[name=member] [name=name]'), 'ALPHA');

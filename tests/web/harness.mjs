@@ -6,6 +6,7 @@ import { readFile, mkdtemp, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const siteDir = process.env.TOVARUNE_SITE ?? path.resolve('build/web');
@@ -85,6 +86,15 @@ export async function session() {
       await server.stop();
     },
   };
+}
+
+// A test file's session and scratch folder (`dir`): started before its first test, closed
+// after its last. Its members are there once the file's tests run.
+export function fileSession() {
+  const suite = {};
+  before(async () => Object.assign(suite, await session(), { dir: await tempDir() }));
+  after(() => suite.close());
+  return suite;
 }
 
 // A save image: a repeatable pseudo-random pattern (so that a byte touched by mistake shows),

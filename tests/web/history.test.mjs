@@ -1,16 +1,10 @@
 // Undo and redo of every kind of change, back to the file as opened, by button and by key; the
 // question before leaving with edits not saved.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { session, makeSave, tempDir, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference } from './harness.mjs';
+import { fileSession, makeSave, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference } from './harness.mjs';
 
-let s;
-let dir;
-before(async () => {
-  s = await session();
-  dir = await tempDir();
-});
-after(() => s.close());
+const s = fileSession();
 
 async function threeChanges(page) {
   await page.fill('form[name=member] [name="level.warrior"]', '42');
@@ -24,7 +18,7 @@ async function threeChanges(page) {
 test('undo goes back change by change to the file as opened, and redo forward again', async () => {
   const input = makeSave({ seed: 4242 });
   const { page, context } = await s.open();
-  await openFile(page, await writeTemp(dir, 'UNDO.SAV', input));
+  await openFile(page, await writeTemp(s.dir, 'UNDO.SAV', input));
   assert.equal(await page.isDisabled('button[name=undo]'), true);
   await threeChanges(page);
   await page.click('button[name=undo]');  // the area copy
@@ -39,7 +33,7 @@ test('undo goes back change by change to the file as opened, and redo forward ag
   assert.equal(await page.isDisabled('button[name=redo]'), true);
   assert.equal(await page.inputValue('form[name=member] [name="level.warrior"]'), '42');
   const redone = await saveThroughPage(page);
-  const expected = await cliBytes(dir, input, [
+  const expected = await cliBytes(s.dir, input, [
     ['set', 'member.1.level.warrior=42', 'money=777'], ['copy-area', '--to', 'suspend'],
   ]);
   assert.equal(firstDifference(redone.bytes, expected), null);
@@ -48,13 +42,13 @@ test('undo goes back change by change to the file as opened, and redo forward ag
   for (let i = 0; i < 4; ++i) await page.keyboard.press('Control+z');
   assert.equal(await page.isDisabled('button[name=undo]'), true);
   const undone = await saveThroughPage(page);
-  assert.equal(firstDifference(undone.bytes, await cliBytes(dir, input, [['fix']])), null);
+  assert.equal(firstDifference(undone.bytes, await cliBytes(s.dir, input, [['fix']])), null);
   await context.close();
 });
 
 test('"決定" is one step to undo whether clicked, pressed with Enter or submitted by a script', async () => {
   const { page, context } = await s.open();
-  await openFile(page, await writeTemp(dir, 'ONESTEP.SAV', makeSave()));
+  await openFile(page, await writeTemp(s.dir, 'ONESTEP.SAV', makeSave()));
   const level = 'form[name=member] [name="level.warrior"]';
   const decideBy = {
     click: () => page.click('form[name=member] button[type=submit]'),
@@ -74,7 +68,7 @@ test('"決定" is one step to undo whether clicked, pressed with Enter or submit
 
 test('a new change after an undo drops what could have been redone', async () => {
   const { page, context } = await s.open();
-  await openFile(page, await writeTemp(dir, 'BRANCH.SAV', makeSave()));
+  await openFile(page, await writeTemp(s.dir, 'BRANCH.SAV', makeSave()));
   await threeChanges(page);
   await page.click('button[name=undo]');
   await page.fill('form[name=party] [name=bank]', '5');
@@ -85,7 +79,7 @@ test('a new change after an undo drops what could have been redone', async () =>
 
 test('leaving with edits not saved asks first; after saving, or with nothing changed, it does not', async () => {
   const { page, context } = await s.open();
-  await openFile(page, await writeTemp(dir, 'LEAVE.SAV', makeSave()));
+  await openFile(page, await writeTemp(s.dir, 'LEAVE.SAV', makeSave()));
   // Every question is noted; the one asked while `stay` is set is answered "stay on the page".
   const asked = [];
   let stay = false;
@@ -99,7 +93,7 @@ test('leaving with edits not saved asks first; after saving, or with nothing cha
   await page.reload();
   assert.deepEqual(asked, []);
 
-  await openFile(page, await writeTemp(dir, 'LEAVE.SAV', makeSave()));
+  await openFile(page, await writeTemp(s.dir, 'LEAVE.SAV', makeSave()));
   await page.fill('form[name=party] [name=money]', '1');
   await page.click('form[name=party] button[type=submit]');
   stay = true;

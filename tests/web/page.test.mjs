@@ -1,21 +1,15 @@
 // The page as people and their browsers use it: nothing beyond its own files is asked for,
 // every control is labelled, the keyboard alone does the work, a phone's width fits, and once
 // opened it works offline.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { session, makeSave, tempDir, writeTemp, openFile, saveThroughPage } from './harness.mjs';
+import { fileSession, makeSave, writeTemp, openFile, saveThroughPage } from './harness.mjs';
 
-let s;
-let dir;
-before(async () => {
-  s = await session();
-  dir = await tempDir();
-});
-after(() => s.close());
+const s = fileSession();
 
 test('no request goes beyond the page\'s own files, and the policy blocks any that would', async () => {
   const { page, context, requested, problems } = await s.open();
-  await openFile(page, await writeTemp(dir, 'NET.SAV', makeSave()));
+  await openFile(page, await writeTemp(s.dir, 'NET.SAV', makeSave()));
   await page.fill('form[name=party] [name=money]', '5');
   await page.click('form[name=party] button[type=submit]');
   await saveThroughPage(page);
@@ -35,7 +29,7 @@ test('no request goes beyond the page\'s own files, and the policy blocks any th
 
 test('every control has a visible label tied to it, and the named controls are where scripts look', async () => {
   const { page, context } = await s.open();
-  await openFile(page, await writeTemp(dir, 'LABEL.SAV', makeSave()));
+  await openFile(page, await writeTemp(s.dir, 'LABEL.SAV', makeSave()));
   await page.click('#bag-box > summary');
   await page.selectOption('form[name=bags] select[name=bag]', 'weapon');
   const unlabelled = await page.$$eval('input, select, textarea', (controls) => controls
@@ -63,7 +57,7 @@ test('every control has a visible label tied to it, and the named controls are w
 
 test('the skill filter shows only the skills whose name holds the text', async () => {
   const { page, context } = await s.open();
-  await openFile(page, await writeTemp(dir, 'FILTER.SAV', makeSave()));
+  await openFile(page, await writeTemp(s.dir, 'FILTER.SAV', makeSave()));
   await page.fill('input[name=skill-filter]', 'ポイズン');
   const shown = await page.$$eval('#skill-fields .field:not([hidden]) label', (l) => l.map((x) => x.textContent.trim()));
   assert.deepEqual(shown, ['ポイズンダガー']);
@@ -74,7 +68,7 @@ test('the skill filter shows only the skills whose name holds the text', async (
 
 test('the keyboard alone picks a member, edits it, decides and undoes', async () => {
   const { page, context } = await s.open();
-  await openFile(page, await writeTemp(dir, 'KEYS.SAV', makeSave()));
+  await openFile(page, await writeTemp(s.dir, 'KEYS.SAV', makeSave()));
   await page.evaluate(() => document.activeElement.blur());
   // Tab through the page until the member list has the focus.
   for (let i = 0; i < 40 && !(await page.evaluate(() => document.activeElement.name === 'member')); ++i)
@@ -96,7 +90,7 @@ test('the keyboard alone picks a member, edits it, decides and undoes', async ()
 test('from a 360-pixel phone to a desktop, nothing is wider than the screen', async () => {
   for (const width of [360, 768, 1280]) {
     const { page, context } = await s.open({ viewport: { width, height: 800 } });
-    await openFile(page, await writeTemp(dir, 'WIDE.SAV', makeSave()));
+    await openFile(page, await writeTemp(s.dir, 'WIDE.SAV', makeSave()));
     const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
     assert.ok(scrollWidth <= width, `${scrollWidth} px wide at ${width}`);
     await context.close();
@@ -112,7 +106,7 @@ test('once opened, the page loads and edits with its server gone', async () => {
   try {
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
-    await openFile(page, await writeTemp(dir, 'OFFLINE.SAV', makeSave()));
+    await openFile(page, await writeTemp(s.dir, 'OFFLINE.SAV', makeSave()));
     assert.match(await page.textContent('#status'), /成功/);
     const saved = await saveThroughPage(page);
     assert.equal(saved.name, 'OFFLINE.SAV');
