@@ -78,14 +78,10 @@ export function distinctLabels(fields) {
 // Enter in a box clicks the submit button as well; a script's requestSubmit() still arrives as
 // the submit event.
 export function onDecide(form, decide) {
-  for (const button of form.querySelectorAll('button[type=submit]')) {
-    button.addEventListener('click', (event) => {
-      event.preventDefault();
-      decide();
-    });
-  }
-  form.addEventListener('submit', (event) => {
+  const handle = (event) => {
     event.preventDefault();
     decide();
-  });
+  };
+  for (const button of form.querySelectorAll('button[type=submit]')) button.addEventListener('click', handle);
+  form.addEventListener('submit', handle);
 }
