@@ -40,12 +40,14 @@ function refreshAll() {
   refreshState();
 }
 
+// Returns the core's information it showed.
 function refreshState() {
   const info = core.info();
   for (const name of ['save', 'copy-area']) button(name).disabled = !info.loaded;
   button('undo').disabled = !info.canUndo;
   button('redo').disabled = !info.canRedo;
   if (info.loaded) showFileInfo($('#file-info-list'), info, fileName);
+  return info;
 }
 
 function say(text, isError = false) {
@@ -69,9 +71,9 @@ async function openFile(file) {
   members.reset();
   party.refresh();
   bags.refresh();
-  refreshState();
+  const info = refreshState();
   performance.mark('tovarune:file-shown');
-  say(core.info().cutShort ? '読み込み 成功 (ファイルが途中で切れています)' : '読み込み 成功');
+  say(info.cutShort ? '読み込み 成功 (ファイルが途中で切れています)' : '読み込み 成功');
 }
 
 openForm.elements.file.addEventListener('change', () => openFile(openForm.elements.file.files[0]));
