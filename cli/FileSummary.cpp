@@ -54,8 +54,8 @@ CFileSummary Summarise(const std::string& path, const ByteVector& bytes, CArea l
       ReadPart(doc, listed.entry, MemberPart::kStatus, shown);
       // The level row of the current job, as the status list shows it; "不明" has none.
       const std::optional<uint32_t> job = ChoiceValue(shown, MemberPart::kJob);
-      const size_t levelRow = shown.job == 0 || !job ? kStatusRowCount
-                                                     : StatusRowOf(savemap::member::field::JobLevel(*job));
+      const size_t levelRow =
+          shown.job == 0 || !job ? kStatusRowCount : StatusRowOf(savemap::member::field::JobLevel(*job));
       const int level = levelRow < kStatusRowCount ? static_cast<int>(shown.status[levelRow]) : -1;
       summary.members.push_back({++number, listed.name, shown.job, level});
     }

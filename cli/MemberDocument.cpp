@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "character/JobTable.h"
 #include "CliError.h"
 #include "DisplayText.h"
 #include "JsonText.h"
 #include "TextTable.h"
+#include "character/JobTable.h"
 #include "fields/Catalogue.h"
 #include "savedata/SaveData.h"
 
@@ -132,8 +132,8 @@ std::string MemberText(const CSaveData& doc, const CStatus& entry, const CMember
   for (const CMemberField* slot : FieldsOf(MemberEditor::kEquipment)) {
     const CChoiceRow& row = ShownRow(shown, slot->part);
     const uint32_t stored = StoredChoice(doc, entry, slot->part);
-    equipment.AddRow(
-        {ShortName(*slot), std::to_string(row.male), row.name, stored == row.male ? "" : std::to_string(stored)});
+    equipment.AddRow({ShortName(*slot), std::to_string(row.male), row.name,
+                      stored == row.male ? "" : std::to_string(stored)});
   }
   text += equipment.Render() + "\n";
 
@@ -226,7 +226,8 @@ CMemberValues MemberFromJson(const std::string& text, const std::string& source)
     const Json& item = Member(equipment, name.c_str(), source);
     if (!item.is_object()) Refuse(source, "equipment " + name + " is no object");
     const uint32_t id = Unsigned(Member(item, "id", source), "the " + name + " id", source);
-    if (!SelectValue(values, slot->part, id)) Refuse(source, "unknown item " + std::to_string(id) + " for " + name);
+    if (!SelectValue(values, slot->part, id))
+      Refuse(source, "unknown item " + std::to_string(id) + " for " + name);
   }
 
   const Json& body = Member(json, "body", source);

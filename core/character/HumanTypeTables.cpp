@@ -2,6 +2,8 @@
 
 // name, male value, female value.
 
+// One row per line, so that each table can be held against the game's list.
+// clang-format off
 const CHumanTypeRecord kHairStyleTable[kHairStyleCount] = {
     {"不明", 255, 255},
     {"タイプ1", 40, 46},
@@ -16,7 +18,9 @@ const CHumanTypeRecord kHairStyleTable[kHairStyleCount] = {
     {"タイプ10", 49, 49},
     {"特殊01", 53, 53},
 };
+// clang-format on
 
+// clang-format off
 const CHumanTypeRecord kHairColourTable[kHairColourCount] = {
     {"不明", 255, 255},
     {"タイプ1", 160, 160},
@@ -30,7 +34,9 @@ const CHumanTypeRecord kHairColourTable[kHairColourCount] = {
     {"タイプ9", 168, 168},
     {"タイプ10", 169, 169},
 };
+// clang-format on
 
+// clang-format off
 const CHumanTypeRecord kFaceTable[kFaceCount] = {
     {"不明", 255, 255},
     {"タイプ1", 64, 61},
@@ -44,8 +50,10 @@ const CHumanTypeRecord kFaceTable[kFaceCount] = {
     {"タイプ9", 68, 68},
     {"タイプ10", 69, 69},
 };
+// clang-format on
 
 // Male values are even and female values odd: the lowest bit of the skin nibble is the sex.
+// clang-format off
 const CHumanTypeRecord kSkinTable[kSkinCount] = {
     {"不明", 255, 255},
     {"タイプ1", 0, 1},
@@ -57,8 +65,10 @@ const CHumanTypeRecord kSkinTable[kSkinCount] = {
     {"タイプ7", 12, 13},
     {"タイプ8", 14, 15},
 };
+// clang-format on
 
 // Values already shifted into the high four bits.
+// clang-format off
 const CHumanTypeRecord kEyeTable[kEyeCount] = {
     {"不明", 255, 255},
     {"タイプ1", 0, 0},
@@ -70,3 +80,4 @@ const CHumanTypeRecord kEyeTable[kEyeCount] = {
     {"タイプ7", 96, 96},
     {"タイプ8", 112, 112},
 };
+// clang-format on

@@ -19,6 +19,8 @@ struct CJobRecord {
 constexpr size_t kJobRowCount = savemap::member::kJobCount + 1;
 // In the header, so that tables built at compile time (the status rows' labels) name a
 // job by this row rather than by typing its name again.
+// One row per line, so that each table can be held against the game's list.
+// clang-format off
 inline constexpr CJobRecord kJobTable[kJobRowCount] = {
     {255, "不明"},
     {0, "しゅごてんし"},
@@ -35,6 +37,7 @@ inline constexpr CJobRecord kJobTable[kJobRowCount] = {
     {11, "スーパースター"},
     {12, "レンジャー"},
 };
+// clang-format on
 
 // The name of the job with that id, or null for an id no row holds.
 constexpr const char* JobName(uint32_t id) {

@@ -2,6 +2,8 @@
 
 // byte index, bit index, name. Only record 17 has a known name (its trailing space
 // belongs to it); the others are "不明" and their number.
+// One row per line, so that each table can be held against the game's list.
+// clang-format off
 const CSkillRecord kSkillRecords[kSkillRecordCount] = {
     {0, 0, "不明000"},
     {0, 1, "不明001"},
@@ -308,3 +310,4 @@ const CSkillRecord kSkillRecords[kSkillRecordCount] = {
     {37, 6, "不明302"},
     {37, 7, "不明303"},
 };
+// clang-format on

@@ -46,15 +46,14 @@
 
 #include "PerfClock.h"
 #include "app/AppTvr.h"
+#include "app/ControlIds.h"
 #include "framework/LbMgrBase.h"
 #include "savedata/Crc32.h"
 #include "savedata/SaveMap.h"
-#include "app/ControlIds.h"
 #include "support/MemberFixture.h"
 #include "support/ModalResponder.h"
 
 namespace {
-
 
 constexpr int kMemberCount = 13;
 constexpr int kValueCount = 6;
@@ -265,7 +264,8 @@ class ChildClock {
         GetClassNameA(creation->hwndParent, parentClass, sizeof parentClass);
       if (std::strcmp(parentClass, "CAppTvr") == 0)
         current_->created_.push_back(
-            {id, perf::Now(),
+            {id,
+             perf::Now(),
              {creation->x, creation->y, creation->x + creation->cx, creation->y + creation->cy}});
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -461,10 +461,12 @@ class Bench {
     Row(
         "select a member (mouse click), until the handler returns",
         [&] { PressListItem(controlid::kMemberList, rep++ % kMemberCount); },
-        [&] { SendMessageA(Control(controlid::kMemberList), WM_LBUTTONUP, 0, MAKELPARAM(8, 1)); }, Until::Returned);
+        [&] { SendMessageA(Control(controlid::kMemberList), WM_LBUTTONUP, 0, MAKELPARAM(8, 1)); },
+        Until::Returned);
     Row(
         "decide, member panel (BM_CLICK 5022)",
-        [&] { SelectListItem(controlid::kMemberList, rep++ % kMemberCount); }, [&] { Click(controlid::kMemberDecide); });
+        [&] { SelectListItem(controlid::kMemberList, rep++ % kMemberCount); },
+        [&] { Click(controlid::kMemberDecide); });
     Row("select a party value (LBN_SELCHANGE)", nullptr,
         [&] { SelectListItem(controlid::kPartyValueList, rep++ % kValueCount); });
     Row(
@@ -987,12 +989,12 @@ void FromOutside(const std::string& savePath, int reps) {
   };
   row(
       "outside: select a member (mouse click), until painted",
-      [&] { press(controlid::kMemberList, rep++ % kMemberCount); }, [&] { return release(controlid::kMemberList); },
-      nullptr);
+      [&] { press(controlid::kMemberList, rep++ % kMemberCount); },
+      [&] { return release(controlid::kMemberList); }, nullptr);
   row(
       "outside: select a member, until the handler returns",
-      [&] { press(controlid::kMemberList, rep++ % kMemberCount); }, [&] { return release(controlid::kMemberList); },
-      nullptr, Until::Returned);
+      [&] { press(controlid::kMemberList, rep++ % kMemberCount); },
+      [&] { return release(controlid::kMemberList); }, nullptr, Until::Returned);
   row(
       "outside: decide, member panel (BM_CLICK 5022), until painted",
       [&] { clicked(controlid::kMemberList, rep++ % kMemberCount); },

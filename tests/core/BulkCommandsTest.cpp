@@ -63,8 +63,8 @@ class Expected {
 };
 
 // "" when the two images match, else where they first differ and how many bytes do.
-std::string Differences(const std::vector<unsigned char>& actual,
-                        const std::vector<unsigned char>& expected, uint32_t origin) {
+std::string Differences(const std::vector<unsigned char>& actual, const std::vector<unsigned char>& expected,
+                        uint32_t origin) {
   if (actual.size() != expected.size()) return "file size changed";
   size_t count = 0, first = 0;
   for (size_t i = 0; i < actual.size(); ++i)
@@ -107,53 +107,85 @@ struct BagCase {
   BagIds table;  // the program's list
 };
 
-const BagCase kItemBag{"item", 7664, 7968, 150, 146,
+const BagCase kItemBag{"item",
+                       7664,
+                       7968,
+                       150,
+                       146,
                        "22000–22039, 22041, 22045–22053, 22070–22126, 22141–22144, "
                        "22256–22290",
                        bagids::Item};
-const BagCase kWeaponBag{"weapon", 8120, 10136, 272, 268,
+const BagCase kWeaponBag{"weapon",
+                         8120,
+                         10136,
+                         272,
+                         268,
                          "19050–19055, 19057–19071, 19150–19168, 20000–20029, 20100–20124, "
                          "20200–20216, 20291, 20293, 20300–20321, 20400–20419, 20493–20496, "
                          "20500–20523, 20600–20621, 20700–20719, 20800–20822, 20900–20918",
                          bagids::Weapon};
-const BagCase kShieldBag{"shield", 8664, 10408, 48, 45,
+const BagCase kShieldBag{"shield",
+                         8664,
+                         10408,
+                         48,
+                         45,
                          "21000–21014, 21091–21093, 21095, 21190–21194, 21200, 21280–21282, "
                          "21290–21292, 21294–21299, 21390–21397",
                          bagids::Shield};
-const BagCase kClothesBag{"body armour", 8760, 10456, 192, 183,
+const BagCase kClothesBag{"body armour",
+                          8760,
+                          10456,
+                          192,
+                          183,
                           "13000–13007, 13009–13018, 13020–13028, 13031–13041, 13080, "
                           "13095–13103, 13160–13162, 13170–13190, 13192–13211, 13290–13292, "
                           "13300–13318, 13320, 13324–13329, 13390–13391, 13490–13491, "
                           "13500–13511, 13513–13522, 13590, 13600–13610, 13612–13627, "
                           "13695–13696, 13700–13701, 13790–13791, 13793–13794",
                           bagids::Clothes};
-const BagCase kPantsBag{"leg wear", 9144, 10648, 96, 85,
+const BagCase kPantsBag{"leg wear",
+                        9144,
+                        10648,
+                        96,
+                        85,
                         "16093–16095, 16100, 16103–16104, 16191, 16200, 16202–16224, "
                         "16228–16237, 16240–16241, 16243–16246, 16248, 16251–16252, "
                         "16255–16263, 16283, 16286–16291, 16300–16313, 16316–16319, 16390",
                         bagids::Pants};
-const BagCase kHeadBag{"head gear", 9336, 10744, 144, 132,
+const BagCase kHeadBag{"head gear",
+                       9336,
+                       10744,
+                       144,
+                       132,
                        "12170–12171, 12180–12189, 12191–12195, 12197–12202, 12204–12209, "
                        "12211–12212, 12290–12292, 12295–12296, 12400–12426, 12428–12434, "
                        "12436, 12480, 12491–12503, 12600, 12700–12702, 12780–12781, 12785, "
                        "12790–12797, 12800–12815, 12900–12904, 12907–12917",
                        bagids::Head};
-const BagCase kHandBag{"arm gear", 9624, 10888, 80, 78,
+const BagCase kHandBag{"arm gear",
+                       9624,
+                       10888,
+                       80,
+                       78,
                        "15000–15005, 15007–15010, 15013–15043, 15045, 15047–15048, "
                        "15091–15097, 15100–15103, 15105–15109, 15190, 15200, 15280–15286, "
                        "15291–15299",
                        bagids::Hand};
-const BagCase kShoesBag{"foot wear", 9784, 10968, 112, 101,
+const BagCase kShoesBag{"foot wear",
+                        9784,
+                        10968,
+                        112,
+                        101,
                         "17091–17096, 17100–17120, 17140–17143, 17150, 17152, 17155, "
                         "17158–17160, 17163–17173, 17176–17179, 17181–17189, 17191–17199, "
                         "17300, 17302–17303, 17391–17392, 17394–17398, 17400–17417, "
                         "17419–17421",
                         bagids::Shoes};
-const BagCase kAccessoryBag{"accessory", 10008, 11080, 64, 52,
-                            "18000–18035, 18038–18040, 18043–18055", bagids::Accessory};
+const BagCase kAccessoryBag{"accessory",      10008, 11080, 64, 52, "18000–18035, 18038–18040, 18043–18055",
+                            bagids::Accessory};
 
-const BagCase* const kAllBags[] = {&kItemBag,  &kWeaponBag, &kShieldBag, &kClothesBag, &kPantsBag,
-                                   &kHeadBag,  &kHandBag,   &kShoesBag,  &kAccessoryBag};
+const BagCase* const kAllBags[] = {&kItemBag, &kWeaponBag, &kShieldBag, &kClothesBag,  &kPantsBag,
+                                   &kHeadBag, &kHandBag,   &kShoesBag,  &kAccessoryBag};
 
 void EmptyBag(Expected& e, const BagCase& bag) {
   for (uint32_t k = 0; k < bag.slots; ++k) {
@@ -179,16 +211,46 @@ struct CommandCase {
 
 // Row i of the table is case i.
 const CommandCase kCommandCases[kSettingCommandCount] = {
-    {"TimeClear", "時間クリア", [](Expected& e) { e.Field(16024, {0, 0, 0, 0}); }},
-    {"TimeMax", "時間Max", [](Expected& e) { e.Field(16024, {0xFF, 0xFF, 0xFF, 0x7F}); }},
-    {"MoneyClear", "お金クリア", [](Expected& e) { e.Field(11448, {0, 0, 0, 0}); }},
-    {"MoneyMax", "お金Max", [](Expected& e) { e.Field(11448, {0x7F, 0x96, 0x98, 0x00}); }},
-    {"BankClear", "銀行クリア", [](Expected& e) { e.Field(11452, {0, 0, 0, 0}); }},
-    {"BankMax", "銀行Max", [](Expected& e) { e.Field(11452, {0xFF, 0xE0, 0xF5, 0x05}); }},
-    {"AlchemyCountClear", "炼金回数クリア", [](Expected& e) { e.Field(15016, {0, 0, 0}); }},
-    {"AlchemyCountMax", "炼金回数Max", [](Expected& e) { e.Field(15016, {0x9F, 0x86, 0x01}); }},
-    {"DestinationClear", "行き先クリア", [](Expected& e) { e.Field(11788, {0, 0, 0}); }},
-    {"DestinationMax", "行き先Max", [](Expected& e) { e.Field(11788, {0xFF, 0xFF, 0x03}); }},
+    {"TimeClear", "時間クリア",
+     [](Expected& e) {
+       e.Field(16024, {0, 0, 0, 0});
+     }},
+    {"TimeMax", "時間Max",
+     [](Expected& e) {
+       e.Field(16024, {0xFF, 0xFF, 0xFF, 0x7F});
+     }},
+    {"MoneyClear", "お金クリア",
+     [](Expected& e) {
+       e.Field(11448, {0, 0, 0, 0});
+     }},
+    {"MoneyMax", "お金Max",
+     [](Expected& e) {
+       e.Field(11448, {0x7F, 0x96, 0x98, 0x00});
+     }},
+    {"BankClear", "銀行クリア",
+     [](Expected& e) {
+       e.Field(11452, {0, 0, 0, 0});
+     }},
+    {"BankMax", "銀行Max",
+     [](Expected& e) {
+       e.Field(11452, {0xFF, 0xE0, 0xF5, 0x05});
+     }},
+    {"AlchemyCountClear", "炼金回数クリア",
+     [](Expected& e) {
+       e.Field(15016, {0, 0, 0});
+     }},
+    {"AlchemyCountMax", "炼金回数Max",
+     [](Expected& e) {
+       e.Field(15016, {0x9F, 0x86, 0x01});
+     }},
+    {"DestinationClear", "行き先クリア",
+     [](Expected& e) {
+       e.Field(11788, {0, 0, 0});
+     }},
+    {"DestinationMax", "行き先Max",
+     [](Expected& e) {
+       e.Field(11788, {0xFF, 0xFF, 0x03});
+     }},
     {"InnClear", "リッカ宿屋クリア", [](Expected& e) { e.Byte(23172, 1); }},
     {"InnMax", "リッカ宿屋Max", [](Expected& e) { e.Byte(23172, 6); }},
     {"BagClearItem", "アイテムクリア", [](Expected& e) { EmptyBag(e, kItemBag); }},
@@ -381,28 +443,21 @@ TEST(FlagBytes, ReadModifyWriteKeepsTheOtherSidesBits) {
     unsigned char before, after;
   };
   const Case cases[] = {
-      {34, 12240, 0xFF, 0x80},  // catalogue clear keeps the collection's bit 7
-      {34, 12240, 0x00, 0x00},
-      {35, 12240, 0x00, 0x7F},  // catalogue Max sets bits 0-6 only
-      {35, 12240, 0x80, 0xFF},
-      {36, 12240, 0xFF, 0x7F},  // collection clear keeps the catalogue's bits 0-6
-      {37, 12240, 0x00, 0x80},  // collection Max sets bit 7 only
-      {37, 12240, 0x7F, 0xFF},
-      {36, 12269, 0xFF, 0x00},  // collection clear takes bit 7, which Max never sets
-      {37, 12269, 0xFF, 0x7F},
-      {32, 16020, 0xFF, 0x00},  // title clear takes bit 7, which Max never sets
-      {33, 16020, 0xFF, 0x7F},
-      {33, 16040, 0xFF, 0x9E},  // title Max replaces the byte: bits 0, 5, 6 cleared
-      {33, 16040, 0x00, 0x9E},
-      {32, 16040, 0xFF, 0x00},
+      {34, 12240, 0xFF, 0x80},                           // catalogue clear keeps the collection's bit 7
+      {34, 12240, 0x00, 0x00}, {35, 12240, 0x00, 0x7F},  // catalogue Max sets bits 0-6 only
+      {35, 12240, 0x80, 0xFF}, {36, 12240, 0xFF, 0x7F},  // collection clear keeps the catalogue's bits 0-6
+      {37, 12240, 0x00, 0x80},                           // collection Max sets bit 7 only
+      {37, 12240, 0x7F, 0xFF}, {36, 12269, 0xFF, 0x00},  // collection clear takes bit 7, which Max never sets
+      {37, 12269, 0xFF, 0x7F}, {32, 16020, 0xFF, 0x00},  // title clear takes bit 7, which Max never sets
+      {33, 16020, 0xFF, 0x7F}, {33, 16040, 0xFF, 0x9E},  // title Max replaces the byte: bits 0, 5, 6 cleared
+      {33, 16040, 0x00, 0x9E}, {32, 16040, 0xFF, 0x00},
       {33, 16041, 0x00, 0x01},  // only bit 0 of 16041 is a title
-      {33, 16041, 0xFE, 0xFF},
-      {32, 16041, 0xFF, 0xFE},
+      {33, 16041, 0xFE, 0xFF}, {32, 16041, 0xFF, 0xFE},
       {32, 16041, 0x01, 0x00},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(kCommandCases[c.row].name) + " at " + std::to_string(c.offset) +
-                 " from " + std::to_string(c.before));
+    SCOPED_TRACE(std::string(kCommandCases[c.row].name) + " at " + std::to_string(c.offset) + " from " +
+                 std::to_string(c.before));
     CSaveData doc = fixture::Loaded();
     doc.WriteByte(c.offset, c.before);
     RunRows(doc, {c.row});
@@ -414,8 +469,8 @@ TEST(AlchemyRecipes, MaxCountsUpInStepsOfFourAndWrapsEverySixtyFourEntries) {
   CSaveData doc = fixture::Loaded();
   const unsigned char oddByte = doc.ReadByte(15021);
   RunRows(doc, {39});
-  const std::pair<uint32_t, unsigned> spots[] = {
-      {15020, 7}, {15022, 11}, {15144, 255}, {15146, 3}, {15148, 7}, {15960, 95}};
+  const std::pair<uint32_t, unsigned> spots[] = {{15020, 7}, {15022, 11}, {15144, 255},
+                                                 {15146, 3}, {15148, 7},  {15960, 95}};
   for (const auto& spot : spots) EXPECT_EQ(doc.ReadByte(spot.first), spot.second) << spot.first;
   EXPECT_EQ(doc.ReadByte(15021), oddByte);
 }

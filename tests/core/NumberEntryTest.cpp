@@ -1,6 +1,6 @@
-#include "framework/NumberEntry.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/NumberEntry.h"
 
 struct EntryCase {
   const char* text;
@@ -15,12 +15,12 @@ TEST_P(ParseEntryCases, ReadsLikeTheGameEditorsExpect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseEntryCases,
-    ::testing::Values(EntryCase{"", 0}, EntryCase{"abc", 0}, EntryCase{"42", 42},
-                      EntryCase{"  \t 42x", 42}, EntryCase{"+7", 7}, EntryCase{"-5", -5},
-                      EntryCase{"--5", 0}, EntryCase{"- 5", 0}, EntryCase{"2147483647", 2147483647},
-                      EntryCase{"2147483648", 2147483647}, EntryCase{"20000000000", 2147483647},
-                      EntryCase{"-2147483648", INT32_MIN}, EntryCase{"-99999999999999", INT32_MIN},
-                      EntryCase{"000123", 123}, EntryCase{"99999999999999999999999999", 2147483647}));
+    ::testing::Values(EntryCase{"", 0}, EntryCase{"abc", 0}, EntryCase{"42", 42}, EntryCase{"  \t 42x", 42},
+                      EntryCase{"+7", 7}, EntryCase{"-5", -5}, EntryCase{"--5", 0}, EntryCase{"- 5", 0},
+                      EntryCase{"2147483647", 2147483647}, EntryCase{"2147483648", 2147483647},
+                      EntryCase{"20000000000", 2147483647}, EntryCase{"-2147483648", INT32_MIN},
+                      EntryCase{"-99999999999999", INT32_MIN}, EntryCase{"000123", 123},
+                      EntryCase{"99999999999999999999999999", 2147483647}));
 
 TEST(ClampEntry, NegativeLandsOnTheMaximum) {
   EXPECT_EQ(ClampEntry("150", 1, 99), 99u);

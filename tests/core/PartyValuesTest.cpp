@@ -21,6 +21,8 @@ struct RowCase {
   uint32_t offset, width, minimum, maximum;
 };
 
+// One row per line, so that each table can be held against the game's list.
+// clang-format off
 const RowCase kRows[kInputInfoCount] = {
     {"お金", "G", 11448, 4, 0, 9999999},
     {"銀行", "G", 11452, 4, 0, 99999999},
@@ -29,6 +31,7 @@ const RowCase kRows[kInputInfoCount] = {
     {"炼金回数", "回", 15016, 3, 0, 129222},
     {"リッカ宿屋", "Level", 23172, 1, 1, 6},
 };
+// clang-format on
 
 enum Row { kMoney, kBank, kBattles, kQuests, kAlchemy, kInn };
 
@@ -90,14 +93,21 @@ TEST(PartyValues, TypedTextIsClampedToTheRowsRange) {
     uint32_t stored;
   };
   const Case cases[] = {
-      {kMoney, "10000000", 9999999},    {kMoney, "9999999", 9999999},
-      {kMoney, "-250", 9999999},        {kMoney, "abc", 0},
-      {kMoney, "12abc", 12},            {kMoney, "  +42", 42},
-      {kBank, "99999999", 99999999},    {kBank, "100000000", 99999999},
+      {kMoney, "10000000", 9999999},
+      {kMoney, "9999999", 9999999},
+      {kMoney, "-250", 9999999},
+      {kMoney, "abc", 0},
+      {kMoney, "12abc", 12},
+      {kMoney, "  +42", 42},
+      {kBank, "99999999", 99999999},
+      {kBank, "100000000", 99999999},
       {kBattles, "20000000000", 16777215},
-      {kQuests, "256", 255},            {kAlchemy, "129223", 129222},
-      {kAlchemy, "129222", 129222},     {kInn, "0", 1},
-      {kInn, "7", 6},                   {kInn, "abc", 1},
+      {kQuests, "256", 255},
+      {kAlchemy, "129223", 129222},
+      {kAlchemy, "129222", 129222},
+      {kInn, "0", 1},
+      {kInn, "7", 6},
+      {kInn, "abc", 1},
       {kInn, "3", 3},
   };
   for (const Case& c : cases) {
@@ -123,8 +133,8 @@ TEST(PartyValues, BattleCountAndQuestCounterNeverTouchEachOther) {
 TEST(PartyValues, AFieldThatDoesNotFitTheFileIsNotWritten) {
   // Money is 11448..11451: a file of 11452 bytes holds it, but its last byte is the file's
   // last byte, which the bounds rule never writes; one byte more and it is written.
-  for (const auto& [size, written] : {std::pair{11450u, false}, std::pair{11452u, false},
-                                      std::pair{11453u, true}}) {
+  for (const auto& [size, written] :
+       {std::pair{11450u, false}, std::pair{11452u, false}, std::pair{11453u, true}}) {
     SCOPED_TRACE(size);
     CSaveData doc = fixture::Loaded(0, kOpenSave, size);
     const auto before = fixture::Snapshot(doc);

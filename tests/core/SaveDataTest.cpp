@@ -1,5 +1,3 @@
-#include "savedata/SaveData.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "SaveFixture.h"
 #include "savedata/Crc32.h"
+#include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
 using fixture::kOpenSave;
@@ -57,8 +56,7 @@ TEST_P(HeaderAndArea, FindsGameDataAndAddressesTheArea) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, HeaderAndArea,
                          ::testing::Values(HeaderCase{0, kOpenSave, 0}, HeaderCase{154, kOpenSave, 0},
-                                           HeaderCase{500, kOpenSave, 0},
-                                           HeaderCase{0, kOpenSuspend, 32768},
+                                           HeaderCase{500, kOpenSave, 0}, HeaderCase{0, kOpenSuspend, 32768},
                                            HeaderCase{154, kOpenSuspend, 32768},
                                            HeaderCase{500, kOpenSuspend, 32768}));
 
@@ -101,12 +99,12 @@ TEST(Bounds, StrictAtTheEndOfTheFile) {
   bytes[99] = 0x33;
   CSaveData doc;
   ASSERT_TRUE(doc.Adopt(bytes, kOpenSave));
-  EXPECT_EQ(doc.ReadValue(97, 3), 0u);        // last byte is the file's last: refused
-  EXPECT_EQ(doc.ReadValue(97, 2), 0x2211u);   // 97 + 2 < 100
+  EXPECT_EQ(doc.ReadValue(97, 3), 0u);       // last byte is the file's last: refused
+  EXPECT_EQ(doc.ReadValue(97, 2), 0x2211u);  // 97 + 2 < 100
   EXPECT_EQ(doc.ReadByte(99), 0u);
   EXPECT_EQ(doc.ReadByte(98), 0x22);
-  doc.WriteValue(97, 3, 0xAABBCC);            // all or nothing: nothing
-  doc.WriteValue(96, 4, 0xAABBCCDD);          // straddles the end: nothing
+  doc.WriteValue(97, 3, 0xAABBCC);    // all or nothing: nothing
+  doc.WriteValue(96, 4, 0xAABBCCDD);  // straddles the end: nothing
   EXPECT_EQ(fixture::Snapshot(doc), bytes);
   doc.WriteByte(99, 0x55);
   EXPECT_EQ(doc.Bytes()[99], 0x33);
@@ -157,7 +155,8 @@ TEST(ReadName, StopsAtZeroAtTenBytesAndAtTheBound) {
   doc.WriteByte(base + 320, 0);
   EXPECT_EQ(doc.ReadName(base), "");
   doc.WriteByte(base + 320, 0xE3);  // bytes above 0x7F are taken as they are
-  EXPECT_EQ(doc.ReadName(base), std::string("\xE3" "BC"));
+  EXPECT_EQ(doc.ReadName(base), std::string("\xE3"
+                                            "BC"));
 
   // A name field cut by the end of the file: the name stops at the last readable byte.
   auto bytes = fixture::SaveImage(0, 136 + 325);

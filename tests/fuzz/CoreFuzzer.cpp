@@ -25,13 +25,13 @@
 #include <string>
 #include <utility>
 
+#include "FuzzSupport.h"
 #include "bulk/CommandTable.h"
 #include "character/StatusRows.h"
 #include "framework/NumberEntry.h"
 #include "party/InputInfo.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
-#include "FuzzSupport.h"
 
 using namespace fuzz;
 

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "character/ChoiceTables.h"
 #include "character/MemberModel.h"
 #include "character/SkillRecords.h"
@@ -36,7 +37,6 @@
 #include "framework/UnicodeText.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
-#include "FuzzSupport.h"
 
 using namespace fuzz;
 namespace member = savemap::member;

@@ -23,7 +23,7 @@ TEST_F(BadInput, FileShorterThanTheSuspendAreaOpensAndSavesUnchanged) {
   Open(path, 5005);
   ASSERT_TRUE(App().Document().IsLoaded());
   EXPECT_EQ(App().Document().ReadValue(11448, 4), 0u);  // reads outside give 0
-  App().Document().WriteValue(11448, 4, 123);            // writes outside are skipped
+  App().Document().WriteValue(11448, 4, 123);           // writes outside are skipped
   EXPECT_EQ(Held(), bytes);
   // Every list refreshes from the short file without trouble; saving writes it back as
   // it was, no checksum being stored into a file that cannot hold its range.

@@ -86,7 +86,8 @@ class ControlFont : public MemberPanelTest {
     const int values = static_cast<int>(SendMessageA(Control(controlid::kPartyValueList), LB_GETCOUNT, 0, 0));
     for (int i = 0; i < values; ++i) {
       SelectListItem(controlid::kPartyValueList, i);
-      texts.push_back({"party value unit " + std::to_string(i), WindowText(Control(controlid::kPartyValueUnit))});
+      texts.push_back(
+          {"party value unit " + std::to_string(i), WindowText(Control(controlid::kPartyValueUnit))});
     }
     return texts;
   }

@@ -112,8 +112,9 @@ TEST_F(FileCommands, BackupIsMadeOnceAndNeverReplaced) {
   WriteFileBytes(path, second);
   Open(path);
   EXPECT_EQ(ReadFileBytes(backup), first);
-  EXPECT_EQ(ReadLe(std::vector<unsigned char>(App().Document().Bytes(), App().Document().Bytes() + 65536), 200, 4),
-            ReadLe(second, 200, 4));
+  EXPECT_EQ(
+      ReadLe(std::vector<unsigned char>(App().Document().Bytes(), App().Document().Bytes() + 65536), 200, 4),
+      ReadLe(second, 200, 4));
 }
 
 TEST_F(FileCommands, CancelledOpenKeepsTheDocumentAndItsCheckMark) {
@@ -182,7 +183,8 @@ TEST_F(FileCommands, UnreadableFileFailsAndKeepsTheEarlierDocument) {
   Open(WriteSave("a.SAV", bytes), kOpenSuspend);
   const std::string locked = WriteSave("locked.SAV", SaveImage(0));
   // Another program holds the file open without sharing it.
-  HANDLE holder = CreateFileA(locked.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE holder =
+      CreateFileA(locked.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
   responder.ChooseFile(locked);
   responder.Press(IDOK);
@@ -195,7 +197,8 @@ TEST_F(FileCommands, UnreadableFileFailsAndKeepsTheEarlierDocument) {
   EXPECT_EQ(std::string(App().Document().Path()), TempPath("a"));
   EXPECT_TRUE(Checked(kOpenSuspend));
   EXPECT_FALSE(Checked(kOpenSave));
-  EXPECT_EQ(std::vector<unsigned char>(App().Document().Bytes(), App().Document().Bytes() + bytes.size()), bytes);
+  EXPECT_EQ(std::vector<unsigned char>(App().Document().Bytes(), App().Document().Bytes() + bytes.size()),
+            bytes);
 }
 
 TEST_F(FileCommands, CancelledSaveWritesNothingAndLeavesTheChecksum) {
@@ -252,7 +255,8 @@ TEST_F(FileCommands, CopyAsksFirstAndCancelChangesNothing) {
   EXPECT_EQ(box.buttons, (std::vector<int>{IDOK, IDCANCEL}));
   EXPECT_EQ(box.defaultButton, IDCANCEL);
   EXPECT_EQ(box.icon, BoxIcon::Information);
-  EXPECT_EQ(std::vector<unsigned char>(App().Document().Bytes(), App().Document().Bytes() + bytes.size()), bytes);
+  EXPECT_EQ(std::vector<unsigned char>(App().Document().Bytes(), App().Document().Bytes() + bytes.size()),
+            bytes);
 }
 
 TEST_F(FileCommands, CopyCarriesTheOpenAreaOntoTheOther) {

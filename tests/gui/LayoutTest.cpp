@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlIds.h"
 #include "bulk/LvStatus.h"
 #include "character/AppearanceEditors.h"
 #include "character/EquipmentSelectors.h"
@@ -20,7 +21,6 @@
 #include "framework/RecordButtons.h"
 #include "party/PartyPanel.h"
 #include "support/AppFixture.h"
-#include "app/ControlIds.h"
 #include "support/ControlInput.h"
 
 namespace gui {
@@ -81,7 +81,12 @@ const ControlRow kControls[] = {
     {controlid::kBlockLabel, Is<CLabel>, &kLabel, "↓以外", {135, 80, 250, 25}, 0},
     {controlid::kBlockStrongest, Is<CChStatusMax>, &kCheckBox, "最強", {200, 77, 80, 23}, 0},
     {controlid::kBlockNormal, Is<CChStatusMin>, &kCheckBox, "通常", {280, 77, 80, 23}, 0},
-    {controlid::kStatusList, Is<CLvCharStatus>, &kListView, nullptr, {135, 100, 250, 150}, LVS_EDITLABELS | LVS_OWNERDATA},
+    {controlid::kStatusList,
+     Is<CLvCharStatus>,
+     &kListView,
+     nullptr,
+     {135, 100, 250, 150},
+     LVS_EDITLABELS | LVS_OWNERDATA},
     {controlid::kSkillList, Is<CLvSkill>, &kListView, nullptr, {135, 255, 250, 170}, LVS_OWNERDATA},
     {controlid::kEquipmentGroup, Is<CGroupBox>, &kGroupBox, "装備", {390, 0, 200, 225}, 0},
     {controlid::kWeapon, Is<CCbEquipmentWeapon>, &kCombo, nullptr, {395, 20, 190, 300}, 0},

@@ -61,12 +61,15 @@ TEST_F(MainWindow, MenuTreeHasEveryTextAndIdentifier) {
   ASSERT_EQ(GetMenuItemCount(open), 2);
   ASSERT_EQ(GetMenuItemCount(copy), 2);
   // The shortcut shows on the Open item it opens, not on the Copy item of the same text.
-  const Item items[] = {{open, 0, "セーブデータ\tCtrl+O", 5000}, {open, 1, "中断データ", 5005},
-                        {copy, 0, "セーブデータ", 5007}, {copy, 1, "中断データ", 5012}};
+  const Item items[] = {{open, 0, "セーブデータ\tCtrl+O", 5000},
+                        {open, 1, "中断データ", 5005},
+                        {copy, 0, "セーブデータ", 5007},
+                        {copy, 1, "中断データ", 5012}};
   for (const Item& item : items) {
     EXPECT_EQ(MenuText(item.menu, item.position), item.text);
     EXPECT_EQ(GetMenuItemID(item.menu, item.position), item.id);
-    EXPECT_EQ(GetMenuState(item.menu, item.position, MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED | MF_DISABLED), 0u);
+    EXPECT_EQ(GetMenuState(item.menu, item.position, MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED | MF_DISABLED),
+              0u);
   }
 }
 

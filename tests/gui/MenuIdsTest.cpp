@@ -13,7 +13,7 @@ TEST(AreaTable, MenuCommandsNameTheirAreas) {
     std::optional<SaveArea> area;
   };
   const Case cases[] = {
-      {5000, SaveArea::kSave1}, {5004, SaveArea::kSave5}, {5005, SaveArea::kSuspend},
+      {5000, SaveArea::kSave1}, {5004, SaveArea::kSave5},   {5005, SaveArea::kSuspend},
       {5007, SaveArea::kSave1}, {5012, SaveArea::kSuspend}, {5006, std::nullopt},
       {5013, std::nullopt},     {4999, std::nullopt},
   };

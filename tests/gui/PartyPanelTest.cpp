@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/AppFixture.h"
 #include "app/ControlIds.h"
+#include "support/AppFixture.h"
 #include "support/ControlInput.h"
 #include "support/MemberFixture.h"
 

@@ -10,8 +10,8 @@
 #include <iostream>
 #include <string>
 
-#include "support/AppFixture.h"
 #include "app/ControlIds.h"
+#include "support/AppFixture.h"
 #include "support/MemberFixture.h"
 
 namespace gui {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlIds.h"
 #include "bulk/CommandTable.h"
 #include "bulk/LvStatus.h"
 #include "savedata/SaveData.h"
 #include "support/AppFixture.h"
-#include "app/ControlIds.h"
 #include "support/ControlInput.h"
 #include "support/MemberFixture.h"
 

@@ -216,7 +216,8 @@ TEST_F(StatusPanel, CopyPasteAndDecideCarryOneMemberOntoAnother) {
   EXPECT_EQ(range(now, b + member::kUnlistedBlock, 156),
             range(bytes, b + member::kUnlistedBlock, 156));  // no box was ticked
   EXPECT_EQ(range(now, a, 572), range(bytes, a, 572));
-  EXPECT_EQ(ListBoxItems(Control(controlid::kMemberList))[1], ListBoxItems(Control(controlid::kMemberList))[0]);
+  EXPECT_EQ(ListBoxItems(Control(controlid::kMemberList))[1],
+            ListBoxItems(Control(controlid::kMemberList))[0]);
   // A new open forgets the copied member.
   Open(TempPath("m.SAV"));
   EXPECT_FALSE(IsWindowEnabled(Control(controlid::kPaste)));

@@ -80,8 +80,12 @@ void CAppTvr::CreateControls() {
   // Settings list, and the party values laid out from one area rectangle.
   Place(id::kSettingsList, new CLvStatus, {595, 0, 140, 310});
   const CPlacement area{595, 310, 140, 200};
-  CLbInputStatus* values = Place(id::kPartyValueList, new CLbInputStatus(&doc_), {area.x, area.y, area.width, area.height - 50});
-  Place(id::kPartyValueBox, new CEbInputStatus, {area.x, area.y + area.height - 50, area.width - 50, 25}, values);
-  Place(id::kPartyValueUnit, new CLabelInputStatus, {area.x + area.width - 50, area.y + area.height - 50, 50, 25}, values);
-  Place(id::kPartyValueDecide, new CBtnDecision("決定", values), {area.x, area.y + area.height - 25, area.width, 25});
+  CLbInputStatus* values =
+      Place(id::kPartyValueList, new CLbInputStatus(&doc_), {area.x, area.y, area.width, area.height - 50});
+  Place(id::kPartyValueBox, new CEbInputStatus, {area.x, area.y + area.height - 50, area.width - 50, 25},
+        values);
+  Place(id::kPartyValueUnit, new CLabelInputStatus,
+        {area.x + area.width - 50, area.y + area.height - 50, 50, 25}, values);
+  Place(id::kPartyValueDecide, new CBtnDecision("決定", values),
+        {area.x, area.y + area.height - 25, area.width, 25});
 }

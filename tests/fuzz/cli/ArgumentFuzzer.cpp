@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "CliFuzzSupport.h"
 #include "Assignments.h"
 #include "CliError.h"
+#include "CliFuzzSupport.h"
 #include "DisplayText.h"
 #include "fields/Catalogue.h"
 #include "fields/ValueNames.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "CliFuzzSupport.h"
 #include "CliError.h"
+#include "CliFuzzSupport.h"
 #include "MemberDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -13,14 +13,14 @@ enum class BoxIcon { None, Information, Error, Warning, Question, Other };
 
 struct SeenBox {
   std::string caption;
-  std::string text;              // the message text of a message box
-  std::vector<int> buttons;      // ids of the visible push buttons
-  int defaultButton = 0;         // DM_GETDEFID
+  std::string text;          // the message text of a message box
+  std::vector<int> buttons;  // ids of the visible push buttons
+  int defaultButton = 0;     // DM_GETDEFID
   BoxIcon icon = BoxIcon::None;
   bool isFileDialog = false;
   bool answeredByScript = false;
-  HWND owner = nullptr;          // the window it belongs to, if any
-  bool ownerEnabled = false;     // whether that window still took input while it was up
+  HWND owner = nullptr;       // the window it belongs to, if any
+  bool ownerEnabled = false;  // whether that window still took input while it was up
 };
 
 class ModalResponder {
@@ -31,9 +31,9 @@ class ModalResponder {
   ModalResponder& operator=(const ModalResponder&) = delete;
 
   // Scripted answers, used in order: one per modal window that opens.
-  void ChooseFile(const std::string& path);   // type the path into a file dialog, press OK
-  void Cancel();                              // press Cancel (or close)
-  void Press(int buttonId);                   // press a message box button (IDOK, IDYES, ...)
+  void ChooseFile(const std::string& path);  // type the path into a file dialog, press OK
+  void Cancel();                             // press Cancel (or close)
+  void Press(int buttonId);                  // press a message box button (IDOK, IDYES, ...)
 
   const std::vector<SeenBox>& Seen() const { return seen_; }
   const SeenBox& Last() const { return seen_.back(); }
