@@ -6,7 +6,7 @@ set -euo pipefail
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
-for pkg in cmake g++ make libgtest-dev googletest libbenchmark-dev \
+for pkg in cmake g++ make libgtest-dev googletest libbenchmark-dev clang-format \
            g++-mingw-w64-i686 xvfb fonts-noto-cjk imagemagick clang libclang-rt-14-dev \
            libcli11-dev nlohmann-json3-dev locales fontconfig emscripten esbuild nodejs chromium; do
   have_pkg "$pkg" || need+=("$pkg")
@@ -41,8 +41,10 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $sudo dpkg --add-architecture i386
 fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+# Another install may hold dpkg's lock (a second checkout testing beside this one): wait for it.
+apt_wait=(-o DPkg::Lock::Timeout=900)
+$sudo apt-get "${apt_wait[@]}" update -qq
+$sudo apt-get "${apt_wait[@]}" install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 
 # mingw's posix-threads flavour gives std::thread and friends to the test build.
 for tool in i686-w64-mingw32-g++ i686-w64-mingw32-gcc; do
