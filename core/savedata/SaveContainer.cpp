@@ -46,7 +46,7 @@ constexpr uint32_t kNocashSizeAt = 0x48;
 constexpr uint32_t kNocashPlainData = 0x4C;
 constexpr uint32_t kNocashDecodedSizeAt = 0x4C;
 constexpr uint32_t kNocashStream = 0x50;
-constexpr uint32_t kLargestImage = 16u * 1024 * 1024;
+constexpr uint32_t kLargestImage = kLargestSaveFile;
 constexpr unsigned char kEmptyRun[] = {0x80, 0x00, 0x00, 0x00};
 // Each empty run moves the stream 4 bytes on; the magic's 15 bytes leave both places after
 // a few.

@@ -35,6 +35,10 @@ struct CContainerKindName {
 
 const CContainerKindName& NameOf(ContainerKind kind);
 
+// No container of a save of this game comes near this; a larger file is refused before it is
+// read or taken in.
+constexpr uint32_t kLargestSaveFile = 16u * 1024 * 1024;
+
 // The bytes of both save areas: what a raw save holds.
 constexpr uint32_t kGameDataLength = savemap::kSuspendAreaBase + savemap::kAreaLength;
 
