@@ -166,3 +166,47 @@ export function firstDifference(a, b) {
   const i = a.findIndex((byte, k) => byte !== b[k]);
   return i < 0 ? null : `byte ${i}: ${a[i]} and ${b[i]}`;
 }
+
+// The size of the core's memory, as the page last noted it (after opening and each change).
+export async function coreMemory(page) {
+  return page.evaluate(() => performance.getEntriesByName('tovarune:memory').at(-1)?.detail ?? null);
+}
+
+// Engine-specific doors. Each is implemented here for Chromium; the other engines' adapters
+// give their own, or skip the case by name where their driver cannot.
+
+// A new page of a context made here, its errors noted, loaded until its status line says
+// something (the page says why when it cannot run, and sets no data-ready then).
+async function pageStarted(context, server) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
+  await page.goto(`${server.origin}/`);
+  await page.waitForFunction(() => document.querySelector('#status').textContent !== '');
+  return { context, page, problems };
+}
+
+// The page in a browser whose WebAssembly is switched off, as Lockdown Mode on iOS and macOS
+// does (Chromium: V8 without its compilers and without its WebAssembly interpreter, which
+// Chromium's own --jitless keeps; Firefox: the pref javascript.options.wasm = false). close()
+// ends that browser.
+export async function openWithoutWebAssembly(s) {
+  const browser = await chromium.launch({
+    executablePath: chromiumPath, args: ['--no-sandbox', '--js-flags=--jitless --no-wasm-interpreter'],
+  });
+  const opened = await pageStarted(await browser.newContext(), s.server);
+  return { ...opened, close: () => browser.close() };
+}
+
+// The page with its request for one of its files failing: 'blocked' as a request blocked on
+// the way fails (no answer at all), 'missing' as a file the server does not have (404).
+// Chromium: the context's routing. close() ends the context.
+export async function openWithFileFailing(s, file, how) {
+  const context = await s.browser.newContext();
+  await context.route(`**/${file}`, (route) => (how === 'missing' ? route.fulfill({ status: 404, body: '' }) : route.abort('blockedbyclient')));
+  const opened = await pageStarted(context, s.server);
+  return { ...opened, close: () => context.close() };
+}

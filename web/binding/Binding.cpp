@@ -2,6 +2,7 @@
 // edit session of the page. Every rule of the save (offsets, widths, limits, clamping, the
 // checksum, the commands) stays in the core; this file only converts.
 #include <emscripten/bind.h>
+#include <emscripten/heap.h>
 #include <emscripten/val.h>
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 
 #include "PageSession.h"
 #include "PageValues.h"
+#include "fields/EscapedText.h"
 #include "fields/SaveDiff.h"
+#include "savedata/SaveContainer.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
@@ -65,8 +68,14 @@ bool CutShort(const CSaveData& doc) {
          static_cast<uint64_t>(static_cast<uint32_t>(doc.AreaBase())) + savemap::kAreaLength;
 }
 
-bool Open(const val& bytes, const std::string& area) {
-  return Session().Open(emscripten::convertJSArrayToNumberVector<unsigned char>(bytes), AreaNamed(area));
+// The verdict on a file: "opened", or why it was refused ("too-large", "no-game-data"); a
+// refused file leaves what was open. A file over the limit is refused before its bytes are
+// copied into the module's memory.
+std::string Open(const val& bytes, const std::string& area) {
+  if (bytes["length"].as<double>() > kLargestSaveFile) return "too-large";
+  if (!Session().Open(emscripten::convertJSArrayToNumberVector<unsigned char>(bytes), AreaNamed(area)))
+    return "no-game-data";
+  return "opened";
 }
 
 val Info() {
@@ -79,7 +88,8 @@ val Info() {
   info.set("size", doc.FileSize());
   info.set("headerOffset", doc.HeaderOffset());
   info.set("areaBase", doc.AreaBase());
-  info.set("form", doc.Container().Description());
+  info.set("container", std::string(::NameOf(doc.Container().Kind()).name));
+  info.set("dataLength", doc.Container().DataLength());
   info.set("trailerLength", doc.Container().TrailerLength());
   info.set("cutShort", CutShort(doc));
   info.set("storedChecksum", doc.ReadField(savemap::field::kChecksum));
@@ -132,7 +142,9 @@ val NumbersOf(const std::vector<uint32_t>& numbers) {
   return list;
 }
 
-val AreaChanges(const char* areaName, const CAreaDiff& diff) {
+// What the diff says of an area, with each bag slot's items as the bag names them and each
+// member's name as the name box shows it.
+val AreaChanges(const char* areaName, const CAreaDiff& diff, const CSaveData& before, const CSaveData& after) {
   val result = val::object();
   result.set("area", std::string(areaName));
   result.set("oldLength", diff.oldLength);
@@ -145,6 +157,8 @@ val AreaChanges(const char* areaName, const CAreaDiff& diff) {
     entry.set("member", change.member);
     entry.set("old", change.oldText);
     entry.set("new", change.newText);
+    const val slot = BagSlotChange(before, after, change.name);
+    if (!slot.isNull()) entry.set("slot", slot);
     values.call<void>("push", entry);
   }
   result.set("values", values);
@@ -154,6 +168,7 @@ val AreaChanges(const char* areaName, const CAreaDiff& diff) {
     entry.set("area", std::string(change.area));
     entry.set("set", NumbersOf(change.set));
     entry.set("cleared", NumbersOf(change.cleared));
+    entry.set("changed", NumbersOf(change.changed));
     flags.call<void>("push", entry);
   }
   result.set("flags", flags);
@@ -166,6 +181,15 @@ val AreaChanges(const char* areaName, const CAreaDiff& diff) {
     bytes.call<void>("push", entry);
   }
   result.set("bytes", bytes);
+  val members = val::array();
+  for (const CMemberChange& change : diff.members) {
+    val entry = val::object();
+    entry.set("number", change.number);
+    entry.set("old", EscapeBytes(change.oldName));
+    entry.set("new", EscapeBytes(change.newName));
+    members.call<void>("push", entry);
+  }
+  result.set("members", members);
   return result;
 }
 
@@ -187,10 +211,11 @@ val ChangesBeforeSaving(const val& tickedNames) {
   }
   const CSaveData& opened = session.Opened();
   const CSaveData saved = SavedForm(session.Document(), StringsOf(tickedNames));
-  areas.call<void>("push", AreaChanges(NameOf(session.Area()), DiffAreas(opened, saved)));
+  areas.call<void>("push", AreaChanges(NameOf(session.Area()), DiffAreas(opened, saved), opened, saved));
   const SaveArea other = OtherArea(session.Area());
-  areas.call<void>("push",
-                   AreaChanges(NameOf(other), DiffAreas(OpenedOn(opened, other), OpenedOn(saved, other))));
+  const CSaveData otherOpened = OpenedOn(opened, other);
+  const CSaveData otherSaved = OpenedOn(saved, other);
+  areas.call<void>("push", AreaChanges(NameOf(other), DiffAreas(otherOpened, otherSaved), otherOpened, otherSaved));
   result.set("areas", areas);
   const CFramingDiff framing = DiffFraming(opened, saved);
   result.set("headerChanged", framing.headersDiffer);
@@ -201,6 +226,10 @@ val ChangesBeforeSaving(const val& tickedNames) {
 bool Undo() { return Session().Undo(); }
 bool Redo() { return Session().Redo(); }
 val CurrentBytes() { return BytesOf(Session().Document()); }
+
+// The bytes of the module's memory: it grows with what the core holds and is never given
+// back, so this is the page's memory figure.
+double MemoryBytes() { return static_cast<double>(emscripten_get_heap_size()); }
 
 }  // namespace
 
@@ -218,5 +247,7 @@ EMSCRIPTEN_BINDINGS(tovarune) {
   emscripten::function("changesBeforeSaving", &ChangesBeforeSaving);
   emscripten::function("undo", &Undo);
   emscripten::function("redo", &Redo);
+  emscripten::function("memoryBytes", &MemoryBytes);
+  emscripten::constant("largestSaveFile", kLargestSaveFile);
   BindPageValues();
 }

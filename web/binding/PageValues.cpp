@@ -15,6 +15,7 @@
 #include "character/MemberModel.h"
 #include "character/StatusRows.h"
 #include "fields/Catalogue.h"
+#include "fields/EscapedText.h"
 #include "savedata/SaveData.h"
 
 using emscripten::val;
@@ -120,7 +121,8 @@ std::string MemberName(int number, const CMemberField& field) {
 
 val MemberNames() {
   val list = val::array();
-  for (const CListedMember& member : ListMembers(Document())) list.call<void>("push", member.name);
+  // As the name box shows a name: bytes that are not UTF-8 as \xNN.
+  for (const CListedMember& member : ListMembers(Document())) list.call<void>("push", EscapeBytes(member.name));
   return list;
 }
 
@@ -214,8 +216,18 @@ std::vector<std::pair<std::string, std::string>> TextsByName(const val& edits) {
   return texts;
 }
 
-bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, bool normalBlock) {
-  if (index < 0 || index >= MemberCount()) return false;
+// A value the catalogue refused: the name of the box that holds it and the catalogue's line.
+val Refusal(const std::string& name, const fields::CFieldError& error) {
+  val refusal = val::object();
+  refusal.set("name", name);
+  refusal.set("message", std::string(error.what()));
+  return refusal;
+}
+
+// True when a byte changed, false when none did, a refusal when a typed value was refused
+// (then nothing is stored).
+val StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, bool normalBlock) {
+  if (index < 0 || index >= MemberCount()) return val(false);
   if (shown < 0 || shown >= MemberCount()) shown = index;
   const int number = index + 1;
   const std::vector<std::pair<std::string, std::string>> edited = TextsByName(edits);
@@ -230,7 +242,11 @@ bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, 
     if (!IsFormValue(field)) continue;
     const auto typed = typedTexts.find(field.key);
     if (typed != typedTexts.end()) {
-      edit.Set(MemberName(number, field), TypedForPage(field, typed->second));
+      try {
+        edit.Set(MemberName(number, field), TypedForPage(field, typed->second));
+      } catch (const fields::CFieldError& error) {
+        return Refusal(field.key, error);
+      }
     } else if (shown != index || field.editor == MemberEditor::kSex) {
       // What is shown of another member, and the sex at least, so that the member is stored
       // even with nothing changed, as "決定" always stores. Only these are read: the rest of
@@ -244,7 +260,7 @@ bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, 
   const CMemberField* block = FieldOfAction(MemberEditor::kBlock);
   if (strongestBlock) edit.Set(MemberName(number, *block), block->options[0].name);
   if (normalBlock) edit.Set(MemberName(number, *block), block->options[1].name);
-  return PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); });
+  return val(PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); }));
 }
 
 // The values of one group of the catalogue that no member holds (party values, commands):
@@ -290,15 +306,17 @@ val ReadParty() {
 }
 
 // Typed values by name, applied together as the catalogue applies them; false when nothing
-// changed. A value the catalogue refuses changes nothing and comes back as the error's text.
+// changed. A value the catalogue refuses changes nothing and comes back as a refusal.
 val StoreNamed(const val& edits) {
-  try {
-    fields::CEditSession edit(Document());
-    for (const auto& [name, text] : TextsByName(edits)) edit.Set(name, text);
-    return val(PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); }));
-  } catch (const fields::CFieldError& error) {
-    return val(std::string(error.what()));
+  fields::CEditSession edit(Document());
+  for (const auto& [name, text] : TextsByName(edits)) {
+    try {
+      edit.Set(name, text);
+    } catch (const fields::CFieldError& error) {
+      return Refusal(name, error);
+    }
   }
+  return val(PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); }));
 }
 
 // The bags: each with its label, its slots' names and the items it takes.
@@ -318,8 +336,15 @@ val BagSchema() {
   return list;
 }
 
-// One bag's slots as read: the item as the bag lists it ("" for an empty slot, the id for
-// one it does not list) and the count.
+// A slot's item as the bag lists it: "" for an empty slot, the id for one it does not list.
+std::string ItemText(const std::vector<fields::COption>& items, uint16_t id) {
+  if (id == savemap::kNoItem) return "";
+  for (const fields::COption& option : items)
+    if (option.number == id) return option.label;
+  return std::to_string(id);
+}
+
+// One bag's slots as read: the item as the bag lists it and the count.
 val ReadBag(const std::string& name) {
   val result = val::array();
   const CBagRecord* bag = FindBag(name.c_str());
@@ -327,11 +352,8 @@ val ReadBag(const std::string& name) {
   if (bag == nullptr || !first) return result;
   for (uint32_t slot = 0; slot < bag->slots; ++slot) {
     const CBagSlot value = ReadBagSlot(Document(), *bag, slot);
-    std::string item = value.id == savemap::kNoItem ? "" : std::to_string(value.id);
-    for (const fields::COption& option : *first->options)
-      if (value.id != savemap::kNoItem && option.number == value.id) item = option.label;
     val entry = val::object();
-    entry.set("item", item);
+    entry.set("item", ItemText(*first->options, value.id));
     entry.set("count", std::to_string(value.count));
     result.call<void>("push", entry);
   }
@@ -339,6 +361,25 @@ val ReadBag(const std::string& name) {
 }
 
 }  // namespace
+
+val BagSlotChange(const CSaveData& before, const CSaveData& after, const std::string& name) {
+  const std::optional<CValueInfo> value = fields::FindValue(after, name);
+  if (!value || value->kind != Kind::kBagSlot) return val::null();
+  const CBagRecord& bag = kBags[value->index];
+  const auto side = [&](const CSaveData& doc) {
+    const CBagSlot read = ReadBagSlot(doc, bag, value->slot);
+    val entry = val::object();
+    entry.set("item", ItemText(*value->options, read.id));
+    entry.set("count", read.count);
+    return entry;
+  };
+  val slot = val::object();
+  slot.set("bag", std::string(bag.name));
+  slot.set("slot", value->slot);
+  slot.set("old", side(before));
+  slot.set("new", side(after));
+  return slot;
+}
 
 void RunCommandsNamed(CSaveData& doc, const std::vector<std::string>& names) {
   fields::CEditSession edit(doc);

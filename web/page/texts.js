@@ -57,7 +57,7 @@ export const messages = {
     'Tovarune を動かせません: このブラウザーでは WebAssembly が使えない設定です。WebAssembly を有効にしてから再読み込みしてください (iPhone・iPad・Mac のロックダウンモードでは、設定でこのサイトを除外します)。',
   coreNotLoaded:
     'Tovarune を動かせません: 本体 (tovarune.wasm) を読み込めませんでした。接続を確かめてから、ページを再読み込みしてください。',
-  refusedValue: (label, typed, reason) => `「${label}」の「${typed}」は使えません: ${reason} 何も書き込んでいません。`,
+  refusedValue: (label, name, typed, reason) => `「${label}」(${name}) の「${typed}」は使えません。${reason}何も書き込んでいません。`,
   saved: '保存しました',
 };
 
@@ -73,6 +73,7 @@ export const changeTexts = {
   nothing: '変更なし',
   header: 'ヘッダー',
   trailer: '後ろのデータ',
+  framing: 'ゲームデータの外',
   member: (number, name) => `${number} 人目 ${name}`,
   moreValues: (count) => `ほか ${count} 項目`,
   bag: (label, count) => `${label}のふくろ: ${count} 枠`,
