@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { fileSession, makeSave, writeTemp, openFile } from './harness.mjs';
+import { fileSession, makeSave, writeTemp, openFile, cliBytes } from './harness.mjs';
 
 const s = fileSession();
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -123,19 +123,22 @@ test('axe-core finds no violation on the start page, the editor, the open bags a
   };
   assert.ok((await page.locator('meta[name=description]').evaluate((m) => m.content)).length > 20);
   assert.deepEqual(await violations(), [], 'start page');
-  await openFile(page, await writeTemp(s.dir, 'AXE.SAV', makeSave()));
+  // Its checksum right, so that the save dialog has nothing to list at first.
+  await openFile(page, await writeTemp(s.dir, 'AXE.SAV', await cliBytes(s.dir, makeSave(), [['fix']])));
   assert.deepEqual(await violations(), [], 'editor');
   await page.click('#bag-box > summary');
   await page.selectOption('form[name=bags] select[name=bag]', 'weapon');
   assert.deepEqual(await violations(), [], 'bags');
   // The save dialog with nothing to change, then with the forty commands' changes.
   await page.click('button[name=save]');
+  assert.equal(await page.locator('#change-list p').isVisible(), true);
   assert.deepEqual(await violations(), [], 'save dialog, nothing changed');
   await page.click('#save-dialog button[name=cancel]');
   for (const box of await page.locator('#commands input[type=checkbox]').count().then((n) => [...Array(n).keys()]))
     await page.locator('#commands input[type=checkbox]').nth(box).check();
   await page.click('button[name=save]');
   await page.click('#change-list .change-detail > summary');
+  await page.waitForSelector('#change-list .change-detail li');
   assert.deepEqual(await violations(), [], 'save dialog, forty commands');
   await context.close();
 });

@@ -1,7 +1,7 @@
 // Before saving: what the saved file will differ in from the file as opened, as the core's
 // diff reports it. First a short list that fits a phone's screen, a line per value, member,
 // bag and flag area; every changed value and slot one click away.
-import { changeTexts, checksumMarks, flagAreaLabels, mapValueLabels } from './texts.js';
+import { changeTexts, checksumMarks, flagAreaLabels, identityLabels, mapValueLabels } from './texts.js';
 
 const areaTitles = { save: 'セーブデータ', suspend: '中断データ' };
 // The lines shown before "more": about a phone's screenful.
@@ -16,7 +16,9 @@ function item(text) {
 }
 
 function valueLabel(value) {
-  return value.label || mapValueLabels[value.name] || value.name;
+  // A member value's name is "member.N." and its key in the member form.
+  const key = value.member ? value.name.split('.').slice(2).join('.') : '';
+  return identityLabels[key] || value.label || mapValueLabels[value.name] || value.name;
 }
 
 function valueText(value, text) {
