@@ -6,9 +6,11 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "JsonText.h"
 #include "PageSession.h"
 #include "PageValues.h"
 #include "fields/EscapedText.h"
@@ -125,7 +127,7 @@ bool CopyArea() {
   return Session().Edit([&](CSaveData& doc) { doc.CopyArea(target); });
 }
 
-val HexOf(const std::vector<unsigned char>& bytes) {
+std::string HexOf(const std::vector<unsigned char>& bytes) {
   static const char kDigits[] = "0123456789abcdef";
   std::string text;
   for (unsigned char b : bytes) {
@@ -133,64 +135,66 @@ val HexOf(const std::vector<unsigned char>& bytes) {
     text += kDigits[b >> 4];
     text += kDigits[b & 15];
   }
-  return val(text);
+  return text;
 }
 
-val NumbersOf(const std::vector<uint32_t>& numbers) {
-  val list = val::array();
-  for (uint32_t n : numbers) list.call<void>("push", n);
-  return list;
+void WriteNumbers(CJsonText& json, const char* key, const std::vector<uint32_t>& numbers) {
+  json.Key(key).BeginArray();
+  for (uint32_t n : numbers) json.Number(n);
+  json.EndArray();
+}
+
+void WriteSlotSide(CJsonText& json, const char* key, const CSlotSide& side) {
+  json.Key(key).BeginObject().Key("item").String(side.item).Key("count").Number(side.count).EndObject();
 }
 
 // What the diff says of an area, with each bag slot's items as the bag names them and each
 // member's name as the name box shows it.
-val AreaChanges(const char* areaName, const CAreaDiff& diff, const CSaveData& before, const CSaveData& after) {
-  val result = val::object();
-  result.set("area", std::string(areaName));
-  result.set("oldLength", diff.oldLength);
-  result.set("newLength", diff.newLength);
-  val values = val::array();
+void WriteAreaChanges(CJsonText& json, const char* areaName, const CAreaDiff& diff, const CSaveData& before,
+                      const CSaveData& after) {
+  json.BeginObject().Key("area").String(areaName);
+  json.Key("oldLength").Number(diff.oldLength).Key("newLength").Number(diff.newLength);
+  CBagSlotNamer slots(before, after);
+  json.Key("values").BeginArray();
   for (const CValueChange& change : diff.values) {
-    val entry = val::object();
-    entry.set("name", change.name);
-    entry.set("label", change.label);
-    entry.set("member", change.member);
-    entry.set("old", change.oldText);
-    entry.set("new", change.newText);
-    const val slot = BagSlotChange(before, after, change.name);
-    if (!slot.isNull()) entry.set("slot", slot);
-    values.call<void>("push", entry);
+    json.BeginObject().Key("name").String(change.name).Key("label").String(change.label);
+    json.Key("member")
+        .Number(change.member)
+        .Key("old")
+        .String(change.oldText)
+        .Key("new")
+        .String(change.newText);
+    if (const std::optional<CSlotChange> slot = slots.Named(change)) {
+      json.Key("slot").BeginObject().Key("bag").String(slot->bag).Key("slot").Number(slot->slot);
+      WriteSlotSide(json, "old", slot->before);
+      WriteSlotSide(json, "new", slot->after);
+      json.EndObject();
+    }
+    json.EndObject();
   }
-  result.set("values", values);
-  val flags = val::array();
+  json.EndArray().Key("flags").BeginArray();
   for (const CFlagChange& change : diff.flags) {
-    val entry = val::object();
-    entry.set("area", std::string(change.area));
-    entry.set("set", NumbersOf(change.set));
-    entry.set("cleared", NumbersOf(change.cleared));
-    entry.set("changed", NumbersOf(change.changed));
-    flags.call<void>("push", entry);
+    json.BeginObject().Key("area").String(change.area);
+    WriteNumbers(json, "set", change.set);
+    WriteNumbers(json, "cleared", change.cleared);
+    WriteNumbers(json, "changed", change.changed);
+    json.EndObject();
   }
-  result.set("flags", flags);
-  val bytes = val::array();
+  json.EndArray().Key("bytes").BeginArray();
   for (const CByteChange& change : diff.bytes) {
-    val entry = val::object();
-    entry.set("offset", change.offset);
-    entry.set("old", HexOf(change.oldBytes));
-    entry.set("new", HexOf(change.newBytes));
-    bytes.call<void>("push", entry);
+    json.BeginObject().Key("offset").Number(change.offset);
+    json.Key("old").String(HexOf(change.oldBytes)).Key("new").String(HexOf(change.newBytes)).EndObject();
   }
-  result.set("bytes", bytes);
-  val members = val::array();
+  json.EndArray().Key("members").BeginArray();
   for (const CMemberChange& change : diff.members) {
-    val entry = val::object();
-    entry.set("number", change.number);
-    entry.set("old", EscapeBytes(change.oldName));
-    entry.set("new", EscapeBytes(change.newName));
-    members.call<void>("push", entry);
+    json.BeginObject().Key("number").Number(change.number);
+    json.Key("old")
+        .String(EscapeBytes(change.oldName))
+        .Key("new")
+        .String(EscapeBytes(change.newName))
+        .EndObject();
   }
-  result.set("members", members);
-  return result;
+  json.EndArray().EndObject();
 }
 
 CSaveData OpenedOn(const CSaveData& doc, SaveArea area) {
@@ -200,27 +204,24 @@ CSaveData OpenedOn(const CSaveData& doc, SaveArea area) {
 }
 
 // Before saving: what the file as opened and the file that saving would write differ in, the
-// open area first, then the other area (an area copy writes there), then the frame.
-val ChangesBeforeSaving(const val& tickedNames) {
+// open area first, then the other area (an area copy writes there), then the frame. One JSON
+// text: a thousand changed slots cross as one string.
+std::string ChangesBeforeSaving(const val& tickedNames) {
   const CEditHistory& session = Session();
-  val result = val::object();
-  val areas = val::array();
-  if (!session.IsOpen()) {
-    result.set("areas", areas);
-    return result;
-  }
+  CJsonText json;
+  json.BeginObject().Key("areas").BeginArray();
+  if (!session.IsOpen()) return json.EndArray().EndObject().Text();
   const CSaveData& opened = session.Opened();
   const CSaveData saved = SavedForm(session.Document(), StringsOf(tickedNames));
-  areas.call<void>("push", AreaChanges(NameOf(session.Area()), DiffAreas(opened, saved), opened, saved));
+  WriteAreaChanges(json, NameOf(session.Area()), DiffAreas(opened, saved), opened, saved);
   const SaveArea other = OtherArea(session.Area());
   const CSaveData otherOpened = OpenedOn(opened, other);
   const CSaveData otherSaved = OpenedOn(saved, other);
-  areas.call<void>("push", AreaChanges(NameOf(other), DiffAreas(otherOpened, otherSaved), otherOpened, otherSaved));
-  result.set("areas", areas);
+  WriteAreaChanges(json, NameOf(other), DiffAreas(otherOpened, otherSaved), otherOpened, otherSaved);
+  json.EndArray();
   const CFramingDiff framing = DiffFraming(opened, saved);
-  result.set("headerChanged", framing.headersDiffer);
-  result.set("trailerChanged", framing.trailersDiffer);
-  return result;
+  json.Key("headerChanged").Bool(framing.headersDiffer).Key("trailerChanged").Bool(framing.trailersDiffer);
+  return json.EndObject().Text();
 }
 
 bool Undo() { return Session().Undo(); }

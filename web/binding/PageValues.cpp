@@ -122,7 +122,8 @@ std::string MemberName(int number, const CMemberField& field) {
 val MemberNames() {
   val list = val::array();
   // As the name box shows a name: bytes that are not UTF-8 as \xNN.
-  for (const CListedMember& member : ListMembers(Document())) list.call<void>("push", EscapeBytes(member.name));
+  for (const CListedMember& member : ListMembers(Document()))
+    list.call<void>("push", EscapeBytes(member.name));
   return list;
 }
 
@@ -362,23 +363,29 @@ val ReadBag(const std::string& name) {
 
 }  // namespace
 
-val BagSlotChange(const CSaveData& before, const CSaveData& after, const std::string& name) {
-  const std::optional<CValueInfo> value = fields::FindValue(after, name);
-  if (!value || value->kind != Kind::kBagSlot) return val::null();
-  const CBagRecord& bag = kBags[value->index];
-  const auto side = [&](const CSaveData& doc) {
-    const CBagSlot read = ReadBagSlot(doc, bag, value->slot);
-    val entry = val::object();
-    entry.set("item", ItemText(*value->options, read.id));
-    entry.set("count", read.count);
-    return entry;
-  };
-  val slot = val::object();
-  slot.set("bag", std::string(bag.name));
-  slot.set("slot", value->slot);
-  slot.set("old", side(before));
-  slot.set("new", side(after));
-  return slot;
+// A slot's value covers its id and its count.
+std::optional<CSlotChange> CBagSlotNamer::Named(const CValueChange& change) {
+  if (change.member != 0 || change.bytes.size() != 2) return std::nullopt;
+  const uint32_t first = change.bytes.front().offset;
+  for (size_t row = 0; row < kBagCount; ++row) {
+    const CBagRecord& bag = kBags[row];
+    if (first < bag.idArray || first >= bag.idArray + savemap::kItemIdWidth * bag.slots) continue;
+    const uint32_t slot = (first - bag.idArray) / savemap::kItemIdWidth;
+    if (change.bytes.back().offset != bag.countArray + slot) return std::nullopt;
+    const std::vector<fields::COption>*& items = items_[row];
+    if (items == nullptr) {
+      const std::optional<CValueInfo> value =
+          fields::FindValue(after_, "bag." + std::string(bag.name) + ".0");
+      if (!value) return std::nullopt;
+      items = value->options;
+    }
+    const auto side = [&](const CSaveData& doc) {
+      const CBagSlot read = ReadBagSlot(doc, bag, slot);
+      return CSlotSide{ItemText(*items, read.id), read.count};
+    };
+    return CSlotChange{bag.name, slot, side(before_), side(after_)};
+  }
+  return std::nullopt;
 }
 
 void RunCommandsNamed(CSaveData& doc, const std::vector<std::string>& names) {

@@ -171,11 +171,15 @@ button('copy-area').addEventListener('click', () => {
 
 const saveDialog = $('#save-dialog');
 button('save').addEventListener('click', () => {
-  renderChanges($('#change-list'), core.changesBeforeSaving(commands.ticked()));
+  renderChanges($('#change-list'), JSON.parse(core.changesBeforeSaving(commands.ticked())));
   saveDialog.returnValue = '';
+  // The editor is not drawn behind the dialog: a modal dialog makes everything else inert, and
+  // restyling the editor's ~900 elements for that took longer than the rest of opening it.
+  $('#editor').classList.add('under-dialog');
   saveDialog.showModal();
 });
 saveDialog.addEventListener('close', () => {
+  $('#editor').classList.remove('under-dialog');
   if (saveDialog.returnValue !== 'download') return;
   download(core.save(commands.ticked()), openedFile.name);
   refreshAll();
