@@ -13,6 +13,7 @@
 #include "PageSession.h"
 #include "bulk/Bags.h"
 #include "character/MemberModel.h"
+#include "character/PanelLabels.h"
 #include "character/StatusRows.h"
 #include "fields/Catalogue.h"
 #include "fields/EscapedText.h"
@@ -361,6 +362,29 @@ val ReadBag(const std::string& name) {
   return result;
 }
 
+// The character panel's captions that the core keeps, by the names the page's elements ask
+// for them with.
+struct CPanelLabel {
+  const char* key;
+  const char* text;
+};
+constexpr CPanelLabel kPanelLabels[] = {
+    {"memberGroup", panellabel::kMemberGroup},
+    {"equipmentGroup", panellabel::kEquipmentGroup},
+    {"appearanceGroup", panellabel::kAppearanceGroup},
+    {"block", panellabel::kBlock},
+    {"blockStrongest", panellabel::kBlockStrongest},
+    {"blockNormal", panellabel::kBlockNormal},
+    {"weakest", panellabel::kWeakest},
+    {"strongest", panellabel::kStrongest},
+};
+
+val PanelLabels() {
+  val labels = val::object();
+  for (const CPanelLabel& label : kPanelLabels) labels.set(label.key, std::string(label.text));
+  return labels;
+}
+
 }  // namespace
 
 // A slot's value covers its id and its count.
@@ -396,6 +420,7 @@ void RunCommandsNamed(CSaveData& doc, const std::vector<std::string>& names) {
 
 void BindPageValues() {
   emscripten::function("memberSchema", &MemberSchema);
+  emscripten::function("panelLabels", &PanelLabels);
   emscripten::function("members", &MemberNames);
   emscripten::function("readMember", &ReadMemberAt);
   emscripten::function("shownText", &ShownText);
