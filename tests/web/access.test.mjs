@@ -17,6 +17,12 @@ test('after a file opens the member list has the focus, as in the window', async
   for (const name of ['FIRST.SAV', 'SECOND.SAV']) {
     await page.locator('select[name=area]').focus();
     await openFile(page, await writeTemp(s.dir, name, makeSave()));
+    // By the next frames (it is given in the frame that lays out the editor).
+    await page.evaluate(() => new Promise((resolve) => {
+      let frames = 0;
+      const poll = () => (document.activeElement.name === 'member' || ++frames > 10 ? resolve() : requestAnimationFrame(poll));
+      poll();
+    }));
     assert.equal(await focused(page), 'member', name);
   }
   await context.close();
@@ -25,6 +31,7 @@ test('after a file opens the member list has the focus, as in the window', async
 test('the status rows and the learned skills are one tab stop each; the arrow keys and Space work inside', async () => {
   const { page, context } = await s.open();
   await openFile(page, await writeTemp(s.dir, 'TABS.SAV', makeSave()));
+  await page.locator('select[name=member]').focus();
   // The member list, the editors, the member buttons: "決定" is a short walk away.
   const stops = [];
   while (stops.length < 60 && (await focused(page)) !== 'decide') {

@@ -2,7 +2,7 @@
 // list or typed) and a count; "決定" stores the slots that were changed. Its rows are made and
 // filled only while the box is open: most edits never need them.
 import { core } from './core.js';
-import { clearRefused, isRefusal, markRefused, onDecide } from './controls.js';
+import { clearRefused, isRefusal, markRefused, onDecide, show } from './controls.js';
 import { say } from './status.js';
 import { messages, refusalReasons } from './texts.js';
 
@@ -49,9 +49,10 @@ export class BagPanel {
     if (this.built !== bag.name) this.build();
     this.shown = core.readBag(bag.name);
     const elements = this.form.elements;
+    // Only a slot that changed is touched (an undo changes one or two of some hundred).
     this.shown.forEach((slot, i) => {
-      elements[`bag.${bag.name}.${i}`].value = slot.item;
-      elements[`bag.${bag.name}.${i}.count`].value = slot.count;
+      show(elements[`bag.${bag.name}.${i}`], slot.item);
+      show(elements[`bag.${bag.name}.${i}.count`], slot.count);
     });
   }
 

@@ -63,9 +63,11 @@ export class MemberPanel {
     return this.list.selectedIndex;
   }
 
-  // After a file opened, as the window does.
+  // After a file opened, as the window does. In the next frame, which lays out the editor
+  // anyway (focusing now would lay it out at once, before the rest of the file is shown); the
+  // view stays where it is, with the status line in it.
   focusList() {
-    this.list.focus();
+    requestAnimationFrame(() => this.list.focus({ preventScroll: true }));
   }
 
   // After a file was opened: the list refilled, the first member shown, nothing copied.
