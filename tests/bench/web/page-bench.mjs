@@ -244,7 +244,7 @@ const labels = {
 };
 for (const [how, goal] of [['unthrottled', 16], ['throttled', 50]]) {
   console.log(`${how === 'throttled' ? 'at 4 x CPU throttling' : 'unthrottled'}, until the next frame (goal < ${goal} ms):`);
-  for (const [name, label] of Object.entries(labels)) console.log(`  ${label.padEnd(24)} ${fmt(summary(figures[how][name]))}`);
+  for (const [name, label] of Object.entries(labels)) console.log(`  ${fmt(summary(figures[how][name]))}: ${label}`);
 }
 console.log(`save, 40 commands ticked: ${fmt(summary(save))} (until the download starts)`);
 const mib = (n) => `${(n / 1048576).toFixed(1)} MiB`;
