@@ -17,19 +17,15 @@ export class CoreFailure extends Error {
 
 export async function loadCore() {
   if (typeof WebAssembly !== 'object') throw new CoreFailure('no-webassembly');
-  let module;
-  try {
-    module = await compiledCore;
-  } catch (error) {
-    throw new CoreFailure('not-loaded', error);
-  }
-  // emscripten waits for receiveInstance for ever: a failed instantiation must end the wait.
+  // The module's runtime is set up while the core is still compiling. emscripten waits for
+  // receiveInstance for ever: a failed compile or instantiation must end the wait.
   let failed;
   const failure = new Promise((resolve, reject) => { failed = reject; });
   core = await Promise.race([failure, createTovarune({
     instantiateWasm(imports, receiveInstance) {
-      WebAssembly.instantiate(module, imports)
-        .then((instance) => receiveInstance(instance), (error) => failed(new CoreFailure('not-loaded', error)));
+      compiledCore.then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receiveInstance(instance))
+        .catch((error) => failed(new CoreFailure('not-loaded', error)));
       return {};
     },
   })]);

@@ -100,6 +100,10 @@ for (const name of ['blank.html', 'blank.js']) await copyFile(path.join(here, na
 
 const site = await startServer(siteDir);
 const floor = await startServer(floorDir);
+// BENCH_AGAINST=folder: another build of the page (the one before a change), loaded in turn
+// with this one and the floor, so that an A/B of the load sees one machine.
+const against = process.env.BENCH_AGAINST ? await startServer(process.env.BENCH_AGAINST) : null;
+const againstLoads = [];
 const browser = await launchBrowser();
 const loadBefore = load();
 const pageLoads = [];
@@ -111,6 +115,7 @@ for (let i = 0; i < runs; ++i) {
   const times = await readyTime(browser, `${site.origin}/`);
   pageLoads.push(times.ready);
   panelLoads.push(times.panels);
+  if (against) againstLoads.push((await readyTime(browser, `${against.origin}/`)).ready);
 }
 
 const dir = await tempDir();
@@ -228,6 +233,7 @@ const loadAfter = load();
 await browser.close();
 site.stop();
 floor.stop();
+against?.stop();
 
 const size = await siteSize();
 const pageLoad = summary(pageLoads);
@@ -237,6 +243,10 @@ console.log(`page load to ready:       ${fmt(pageLoad)}`);
 console.log(`hidden panels made:       ${fmt(summary(panelLoads))}`);
 console.log(`floor (blank + ${wasmSize} B .wasm): ${fmt(floorLoad)}`);
 console.log(`ratio of medians:         ${(pageLoad.median / floorLoad.median).toFixed(2)} (goal at most 1.5)`);
+if (against) {
+  const other = summary(againstLoads);
+  console.log(`${process.env.BENCH_AGAINST} to ready: ${fmt(other)}, ratio ${(other.median / floorLoad.median).toFixed(2)}`);
+}
 console.log(`first member shown:       ${fmt(summary(firstShown))} (goal < 16 ms)`);
 const labels = {
   select: 'select a member', decide: '"決定"', party: 'a party value\'s "決定"', bag: 'a bag slot\'s "決定"',
