@@ -172,6 +172,26 @@ export async function coreMemory(page) {
   return page.evaluate(() => performance.getEntriesByName('tovarune:memory').at(-1)?.detail ?? null);
 }
 
+// A flash cart's 512 KiB save: the game data, then 0xFF.
+export function paddedSave() {
+  const bytes = new Uint8Array(512 * 1024).fill(0xff);
+  bytes.set(makeSave({ seed: 2024 }));
+  return bytes;
+}
+
+// "決定" on the member shown, `count` times in a row, each with its warrior level changed (to
+// 1 + i % 98 for the i-th).
+export async function decideRepeatedly(page, count) {
+  await page.evaluate((times) => {
+    const level = document.querySelector('form[name=member] [name="level.warrior"]');
+    const decide = document.querySelector('form[name=member] button[type=submit]');
+    for (let i = 0; i < times; ++i) {
+      level.value = String(1 + (i % 98));
+      decide.click();
+    }
+  }, count);
+}
+
 // Engine-specific doors. Each is implemented here for Chromium; the other engines' adapters
 // give their own, or skip the case by name where their driver cannot.
 

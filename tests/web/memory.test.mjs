@@ -3,16 +3,12 @@
 // still goes back exactly.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileSession, makeSave, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference, coreMemory } from './harness.mjs';
+import {
+  fileSession, makeSave, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference, coreMemory, paddedSave,
+  decideRepeatedly,
+} from './harness.mjs';
 
 const s = fileSession();
-
-// A flash cart's 512 KiB: the game data, then 0xFF.
-function paddedSave() {
-  const bytes = new Uint8Array(512 * 1024).fill(0xff);
-  bytes.set(makeSave({ seed: 2024 }));
-  return bytes;
-}
 
 // Clicks a button n times in the page, each click handled before the next.
 const clickTimes = (page, selector, n) => page.evaluate(({ selector, n }) => {
@@ -25,14 +21,7 @@ test('200 "決定" on a 512 KiB save keep the memory within twice what opening t
   await openFile(page, await writeTemp(s.dir, 'CART.SAV', input));
   const opened = await coreMemory(page);
   assert.ok(opened > 0);
-  await page.evaluate(() => {
-    const level = document.querySelector('form[name=member] [name="level.warrior"]');
-    const decide = document.querySelector('form[name=member] button[type=submit]');
-    for (let i = 0; i < 200; ++i) {
-      level.value = String(1 + (i % 98));
-      decide.click();
-    }
-  });
+  await decideRepeatedly(page, 200);
   const after = await coreMemory(page);
   assert.ok(after <= 2 * opened, `${after} bytes after 200 steps, ${opened} after opening`);
   assert.equal(await page.inputValue('form[name=member] [name="level.warrior"]'), String(1 + (199 % 98)));

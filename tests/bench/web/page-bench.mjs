@@ -11,7 +11,9 @@ import { gzipSync } from 'node:zlib';
 import { readFile, readdir, writeFile, copyFile, stat } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import { spawn } from 'node:child_process';
-import { launchBrowser, makeSave, tempDir, writeTemp, siteDir, coreMemory } from '../../web/harness.mjs';
+import {
+  launchBrowser, makeSave, tempDir, writeTemp, siteDir, coreMemory, paddedSave, decideRepeatedly,
+} from '../../web/harness.mjs';
 
 const runs = Number(process.env.RUNS ?? 20);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -207,24 +209,15 @@ for (let i = 0; i < runs; ++i) {
 
 // The core's memory over a long session: a flash cart's 512 KiB save, 200 "決定" each with an
 // edit, the memory read right after opening and after the last.
-const padded = new Uint8Array(512 * 1024).fill(0xff);
-padded.set(makeSave({ seed: 2024 }));
 const memory = await (async () => {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(`${site.origin}/`);
   await page.waitForSelector('body[data-ready="true"]', { state: 'attached' });
-  await page.setInputFiles('input[type=file][name=file]', await writeTemp(dir, 'CART.SAV', padded));
+  await page.setInputFiles('input[type=file][name=file]', await writeTemp(dir, 'CART.SAV', paddedSave()));
   await page.waitForFunction(() => performance.getEntriesByName('tovarune:file-shown').length > 0);
   const opened = await coreMemory(page);
-  await page.evaluate(() => {
-    const level = document.querySelector('form[name=member] [name="level.warrior"]');
-    const decide = document.querySelector('form[name=member] button[name=decide]');
-    for (let i = 0; i < 200; ++i) {
-      level.value = String(1 + (i % 98));
-      decide.click();
-    }
-  });
+  await decideRepeatedly(page, 200);
   const after = await coreMemory(page);
   await context.close();
   return { opened, after };
