@@ -47,7 +47,7 @@ test('the status rows and the learned skills are one tab stop each; the arrow ke
   await page.locator('input[name="skill.0"]').focus();
   for (const key of ['ArrowDown', 'ArrowDown', 'ArrowUp']) await page.keyboard.press(key);
   assert.equal(await focused(page), 'skill.1');
-  const ticked = () => page.locator('input[name="skill.1"]').evaluate((box) => box.checked);
+  const ticked = () => page.evaluate(() => document.querySelector('input[name="skill.1"]').checked);
   const before = await ticked();
   await page.keyboard.press('Space');
   assert.equal(await ticked(), !before);
@@ -128,7 +128,7 @@ test('axe-core finds no violation on the start page, the editor, the open bags a
     return page.evaluate(async () => (await window.axe.run(document)).violations
       .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
   };
-  assert.ok((await page.locator('meta[name=description]').evaluate((m) => m.content)).length > 20);
+  assert.ok((await page.evaluate(() => document.querySelector('meta[name=description]').content)).length > 20);
   assert.deepEqual(await violations(), [], 'start page');
   // Its checksum right, so that the save dialog has nothing to list at first.
   await openFile(page, await writeTemp(s.dir, 'AXE.SAV', await cliBytes(s.dir, makeSave(), [['fix']])));

@@ -105,8 +105,9 @@ test('a value the core refuses marks its box, says why, stores nothing and throw
   const { page, context, problems } = await s.open();
   await openFile(page, await writeTemp(s.dir, 'REFUSE.SAV', input));
   const name = page.locator('form[name=member] [name=name]');
-  const invalid = () => name.evaluate((box) => box.getAttribute('aria-invalid'));
-  const ring = () => name.evaluate((box) => getComputedStyle(box).boxShadow);
+  const nameBox = 'form[name=member] [name=name]';
+  const invalid = () => page.evaluate((selector) => document.querySelector(selector).getAttribute('aria-invalid'), nameBox);
+  const ring = () => page.evaluate((selector) => getComputedStyle(document.querySelector(selector)).boxShadow, nameBox);
   const plainRing = await ring();
   await page.fill('form[name=member] [name="level.warrior"]', '42');
   await name.fill('a\\q');
@@ -124,7 +125,8 @@ test('a value the core refuses marks its box, says why, stores nothing and throw
   assert.equal(await invalid(), null);
   await page.click('form[name=member] button[type=submit]');
   assert.match(await status(page), /^(?!.*使えません)/);
-  assert.deepEqual(await page.$$eval('select[name=member] option', (o) => o.map((x) => x.textContent)), ['a\\\\q', 'BETA', 'GAMMA']);
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('select[name=member] option')].map((o) => o.textContent)),
+    ['a\\\\q', 'BETA', 'GAMMA']);
   assert.deepEqual(problems, []);
   await context.close();
 });
