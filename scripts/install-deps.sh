@@ -8,7 +8,8 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok
 
 for pkg in cmake g++ make libgtest-dev googletest libbenchmark-dev clang-format \
            g++-mingw-w64-i686 xvfb fonts-noto-cjk imagemagick clang libclang-rt-14-dev \
-           libcli11-dev nlohmann-json3-dev locales fontconfig emscripten esbuild nodejs chromium; do
+           libcli11-dev nlohmann-json3-dev locales fontconfig emscripten esbuild nodejs chromium \
+           help2man groff-base dpkg-dev python3-pefile; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 # npm comes with some builds of nodejs; Debian's own nodejs needs the npm package beside it.

@@ -115,3 +115,21 @@ test('once opened, the page loads and edits with its server gone', async () => {
   }
   await context.close();
 });
+
+test('the page, its manifest and its offline cache name the version of the release', async () => {
+  const version = process.env.TOVARUNE_VERSION;
+  assert.match(version ?? '', /^\d+\.\d+\.\d+$/);
+  const { page, context } = await s.open();
+  const footer = page.locator('footer');
+  assert.ok(await footer.isVisible());
+  assert.equal((await footer.textContent()).trim(), `Tovarune ${version} (MIT License)`);
+  const named = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    return { manifest: manifest.version, caches: await caches.keys() };
+  });
+  assert.equal(named.manifest, version);
+  assert.equal(named.caches.length, 1);
+  assert.match(named.caches[0], new RegExp(`^tovarune-${version.replaceAll('.', '\\.')}-[0-9a-f]{12}$`));
+  await context.close();
+});
