@@ -165,7 +165,9 @@ TEST(Convert, RefusesWhatItCannotConvertAndWritesNothing) {
 // A file with no$gba's signature is read as no$gba's or refused; each refusal names its reason
 // in one line, and nothing is written.
 TEST(ReadRefusal, EachContainerRefusalSaysWhy) {
-  const auto nocashStream = [](Bytes stream, uint32_t stated) { return containers::NocashFile(stream, stated); };
+  const auto nocashStream = [](Bytes stream, uint32_t stated) {
+    return containers::NocashFile(stream, stated);
+  };
   Bytes cutStream = containers::NocashCompressed(GameImage());
   cutStream.resize(5000);
   Bytes shortData = GameImage();
@@ -180,9 +182,11 @@ TEST(ReadRefusal, EachContainerRefusalSaysWhy) {
   };
   const Case cases[] = {
       {"no magic", Bytes(70000, 0x11), "holds no game data (no \"DRAGON QUEST IX\" in any form it knows)"},
-      {"no$gba of another method", otherMethod, "holds no game data: a no$gba file of a kind it does not read (not SRAM of method 0 or 1)"},
+      {"no$gba of another method", otherMethod,
+       "holds no game data: a no$gba file of a kind it does not read (not SRAM of method 0 or 1)"},
       {"no$gba stream cut", cutStream, "is cut short: its no$gba stream ends before its end code"},
-      {"no$gba stream short of its size", nocashStream(nocash::Encode(shortData.data(), shortData.size()), 65536),
+      {"no$gba stream short of its size",
+       nocashStream(nocash::Encode(shortData.data(), shortData.size()), 65536),
        "is cut short: its no$gba stream ends early, after 30000 bytes of the 65536 its header states"},
   };
   for (const Case& c : cases) {
@@ -190,7 +194,8 @@ TEST(ReadRefusal, EachContainerRefusalSaysWhy) {
     ScratchFolder folder;
     const std::string in = SaveFile(folder, "in.sav", c.file);
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"info", in}, {"set", in, "money=1", "-o", (folder / "out.sav").string()}}) {
+         {std::vector<std::string>{"info", in},
+          {"set", in, "money=1", "-o", (folder / "out.sav").string()}}) {
       const Result result = Cli(args);
       EXPECT_EQ(result.status, 2);
       EXPECT_EQ(result.out, "");
@@ -214,9 +219,8 @@ TEST(Set, ACompressedNoGbaFileWithTheMagicWhereAHeaderWouldBeIsEditedAsNoGba) {
               std::string::npos)
         << info.out << info.err;
     ASSERT_EQ(Cli({"set", in, "--area", "suspend", "money=5", "-o", out}).status, 0);
-    const Bytes expected = WindowWrite(data, kOpenSuspend, [](CSaveData& doc) {
-      doc.WriteField(savemap::field::kMoney, 5);
-    });
+    const Bytes expected =
+        WindowWrite(data, kOpenSuspend, [](CSaveData& doc) { doc.WriteField(savemap::field::kMoney, 5); });
     EXPECT_TRUE(containers::RunLengthDecoded(ReadBytes(out), 0x50) == expected);
   }
 }

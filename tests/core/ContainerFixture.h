@@ -200,7 +200,8 @@ inline void AppendCopy(Bytes& stream, const Bytes& bytes) {
 }
 
 inline void AppendRun(Bytes& stream, unsigned char byte, uint32_t count) {
-  stream.insert(stream.end(), {0x80, byte, static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8)});
+  stream.insert(stream.end(),
+                {0x80, byte, static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8)});
 }
 
 // A compressed no$gba file around a stream (end code included), its header stating the sizes.

@@ -253,7 +253,8 @@ TEST(NocashCompressed, AWrongUnpackedSizeIsIgnoredAndWrittenRight) {
     EXPECT_EQ(doc.Container().Kind(), ContainerKind::kNocashCompressed);
     EXPECT_EQ(Bytes(doc.Bytes(), doc.Bytes() + doc.FileSize()), image);
     EXPECT_EQ(doc.Container().Description(), "no$gba, compressed, 7-byte trailer, unpacked size " +
-                                                 std::to_string(stated) + " in its header (written as 65536)");
+                                                 std::to_string(stated) +
+                                                 " in its header (written as 65536)");
     // Unchanged, the stream goes back as it came and only the size changes.
     EXPECT_EQ(doc.FileBytes(), WithField(file, 0x4C, 65536));
     doc.WriteField(savemap::field::kMoney, kEditedMoney);
@@ -335,7 +336,8 @@ Bytes DataCodedWithTheMagicAt(size_t at) {
     const Bytes coded = nocash::Encode(data.data(), data.size());
     const size_t inStream = at - 0x50;
     if (coded.size() >= inStream + savemap::kMagicLength &&
-        std::equal(coded.begin() + inStream, coded.begin() + inStream + savemap::kMagicLength, savemap::kMagic))
+        std::equal(coded.begin() + inStream, coded.begin() + inStream + savemap::kMagicLength,
+                   savemap::kMagic))
       return data;
   }
   return {};
