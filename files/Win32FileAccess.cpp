@@ -28,7 +28,7 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-bool WriteAll(HANDLE file, const ByteVector& bytes) {
+bool WriteEvery(HANDLE file, const ByteVector& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     DWORD written = 0;
@@ -36,7 +36,12 @@ bool WriteAll(HANDLE file, const ByteVector& bytes) {
     if (!WriteFile(file, bytes.data() + done, want, &written, nullptr) || written == 0) return false;
     done += written;
   }
-  return FlushFileBuffers(file) != FALSE;
+  return true;
+}
+
+// Every byte, and then on the disk.
+bool WriteAll(HANDLE file, const ByteVector& bytes) {
+  return WriteEvery(file, bytes) && FlushFileBuffers(file) != FALSE;
 }
 
 }  // namespace
@@ -82,9 +87,25 @@ CReadResult ReadSaveFile(const std::string& path) {
   return result;
 }
 
-bool IsReadOnlyFile(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+TargetStatus CheckTarget(const std::string& path) {
+  const std::string file = ResolveLinks(path);
+  // The device namespace (\\.\PhysicalDrive0, \\.\pipe\...) holds no save.
+  if (file.rfind("\\\\.\\", 0) == 0) return TargetStatus::kNotRegularFile;
+  const DWORD attributes = GetFileAttributesA(file.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+    return TargetStatus::kNotRegularFile;
+  // A device name (NUL, CON, COM1, in any folder) or a pipe opens, but as no file on a disk.
+  HANDLE opened = CreateFileA(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (opened != INVALID_HANDLE_VALUE) {
+    const DWORD type = GetFileType(opened);
+    CloseHandle(opened);
+    if (type != FILE_TYPE_DISK) return TargetStatus::kNotRegularFile;
+  }
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    return TargetStatus::kReadOnly;
+  return TargetStatus::kReplaceable;
 }
 
 std::string ResolveLinks(const std::string& path) {
@@ -111,10 +132,15 @@ std::string ResolveLinks(const std::string& path) {
 CReplaceResult ReplaceSafely(const std::string& target, const std::function<ByteVector()>& contents) {
   CReplaceResult result;
   const std::string path = ResolveLinks(target);
-  // A read-only target is the user's own protection: it is not replaced, on any system.
-  if (IsReadOnlyFile(path)) {
-    result.status = ReplaceStatus::kReadOnly;
-    return result;
+  switch (CheckTarget(path)) {
+    case TargetStatus::kReplaceable:
+      break;
+    case TargetStatus::kReadOnly:
+      result.status = ReplaceStatus::kReadOnly;
+      return result;
+    case TargetStatus::kNotRegularFile:
+      result.status = ReplaceStatus::kNotRegularFile;
+      return result;
   }
   char temporary[MAX_PATH] = {};
   if (GetTempFileNameA(FolderOf(path).c_str(), "tvr", 0, temporary) == 0) {
@@ -140,6 +166,19 @@ CReplaceResult ReplaceSafely(const std::string& target, const std::function<Byte
   }
   result.status = ReplaceStatus::kReplaced;
   return result;
+}
+
+StreamStatus WriteStandardOutput(const ByteVector& bytes, std::string& reason) {
+  // Straight to the handle, past the C runtime's text mode, which would turn 0x0A into 0x0D 0x0A.
+  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (output != nullptr && output != INVALID_HANDLE_VALUE && GetConsoleMode(output, &mode))
+    return StreamStatus::kTerminal;
+  if (!WriteEvery(output, bytes)) {
+    reason = SystemReason();
+    return StreamStatus::kFailed;
+  }
+  return StreamStatus::kWritten;
 }
 
 CreateStatus CreateNewFile(const std::string& path, const ByteVector& bytes, std::string& reason) {
