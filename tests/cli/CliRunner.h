@@ -83,6 +83,8 @@ struct CliOptions {
   // Standard output on a terminal of its own (a pseudo-terminal nobody types at) instead of a
   // file; what reaches it is read back into `out`.
   bool outputToTerminal = false;
+  // The folder it runs in; the test's own when empty.
+  std::string folder;
 };
 
 // Runs tovarune-cli with args; its output goes through files, so a long output cannot
@@ -106,6 +108,7 @@ inline Result Cli(const std::vector<std::string>& args, const CliOptions& option
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (!options.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, options.folder.c_str());
   std::vector<std::string> argv_strings{TOVARUNE_CLI};
   argv_strings.insert(argv_strings.end(), args.begin(), args.end());
   std::vector<char*> argv;

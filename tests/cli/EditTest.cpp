@@ -173,11 +173,12 @@ TEST(SafeWrite, AFailedReplaceRemovesItsTemporaryFile) {
   const Bytes old = PartyImage(0, 999);
   const std::string target = SaveFile(folder, "target.sav", old);
   SaveFile(folder, "target.sav.bak", old);  // kept already, so --in-place goes straight to the write
-  // The disk fills up after 4096 bytes of the new file.
+  CliOptions diskFull;
+  diskFull.fileSizeLimit = 4096;  // the disk fills up after 4096 bytes of the new file
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"set", in, "money=1", "-o", target}, {"fix", target, "--in-place"}}) {
     SCOPED_TRACE(args[0]);
-    const Result result = Cli(args, {4096});
+    const Result result = Cli(args, diskFull);
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("cannot write " + target), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("it is left as it was"), std::string::npos) << result.err;
@@ -243,7 +244,9 @@ TEST(StandardOutput, ADashWritesTheFileThereAndNothingElse) {
     SCOPED_TRACE(c.args[0]);
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"-o", "-"});
-    const Result result = Cli(args);
+    CliOptions inTheFolder;
+    inTheFolder.folder = folder.Path().string();  // where a file named "-" would appear
+    const Result result = Cli(args, inTheFolder);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(Bytes(result.out.begin(), result.out.end()) == WindowWrite(file, c.openCommand, c.edit));
@@ -252,7 +255,8 @@ TEST(StandardOutput, ADashWritesTheFileThereAndNothingElse) {
   EXPECT_EQ(converted.status, 0) << converted.err;
   EXPECT_TRUE(Bytes(converted.out.begin(), converted.out.end()) == Bytes(file.begin() + 500, file.end()));
 
-  const Result terminal = Cli({"set", in, "money=1", "-o", "-"}, {RLIM_INFINITY, true});
+  const Result terminal =
+      Cli({"set", in, "money=1", "-o", "-"}, {RLIM_INFINITY, true, folder.Path().string()});
   EXPECT_EQ(terminal.status, 2);
   EXPECT_EQ(terminal.out, "");
   EXPECT_EQ(terminal.err,
