@@ -87,17 +87,26 @@ CReadResult ReadSaveFile(const std::string& path) {
   return result;
 }
 
+// Whether a path names a device: one in the device namespace (\\.\PhysicalDrive0), or a
+// device name in any folder (NUL, CON, COM1, aux.sav), which the system's own full path
+// of it shows as one.
+bool IsDevicePath(const std::string& path) {
+  constexpr char kDeviceNamespace[] = "\\\\.\\";
+  if (path.rfind(kDeviceNamespace, 0) == 0) return true;
+  char full[MAX_PATH] = {};
+  const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  return length > 0 && length < sizeof full && std::string(full).rfind(kDeviceNamespace, 0) == 0;
+}
+
 TargetStatus CheckTarget(const std::string& path) {
   const std::string file = ResolveLinks(path);
-  // The device namespace (\\.\PhysicalDrive0, \\.\pipe\...) holds no save.
-  if (file.rfind("\\\\.\\", 0) == 0) return TargetStatus::kNotRegularFile;
+  if (IsDevicePath(file)) return TargetStatus::kNotRegularFile;
   const DWORD attributes = GetFileAttributesA(file.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES &&
-      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
     return TargetStatus::kNotRegularFile;
-  // A device name (NUL, CON, COM1, in any folder) or a pipe opens, but as no file on a disk.
-  HANDLE opened = CreateFileA(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  // A pipe (under Wine also a Unix FIFO or socket) opens, but as no file on a disk.
+  HANDLE opened = CreateFileA(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (opened != INVALID_HANDLE_VALUE) {
     const DWORD type = GetFileType(opened);
     CloseHandle(opened);
