@@ -91,6 +91,10 @@ void CAppTvr::OnClose() {
   if (MayLetDocumentGo()) CAppBase::OnClose();
 }
 
+bool CAppTvr::OnQueryEndSession() { return MayLetDocumentGo(); }
+
+void CAppTvr::OnInitMenu(HMENU /*menu*/) { menu_.EnableDocumentCommands(doc_.IsLoaded()); }
+
 void CAppTvr::OnDropFiles(HDROP files) {
   // While a dialog or message box is up the window takes no command, and no file either.
   if (!IsWindowEnabled(Handle())) return;
