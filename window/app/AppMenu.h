@@ -25,8 +25,6 @@ class CAppMenu {
   void EnableDocumentCommands(bool documentOpen) const;
 
   HMENU Bar() const { return bar_; }
-  HMENU FileMenu() const { return file_; }
-  HMENU CopyMenu() const { return copy_; }
   HMENU OpenMenu() const { return open_; }
 
  private:
