@@ -275,10 +275,9 @@ TEST_F(FileCommands, SaveAndCopyAreGreyWhileNoFileIsOpen) {
     SendMessageA(Main(), WM_INITMENU, reinterpret_cast<WPARAM>(App().Menu().Bar()), 0);
     return GetMenuState(menu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED);
   };
+  HMENU file = GetSubMenu(App().Menu().Bar(), 0), copy = GetSubMenu(App().Menu().Bar(), 1);
   const auto documentItems = [&] {
-    return std::vector<UINT>{state(App().Menu().FileMenu(), kSave),
-                             state(App().Menu().CopyMenu(), kCopyToSave),
-                             state(App().Menu().CopyMenu(), kCopyToSuspend)};
+    return std::vector<UINT>{state(file, kSave), state(copy, kCopyToSave), state(copy, kCopyToSuspend)};
   };
   const std::vector<UINT> grey(3, MF_GRAYED), enabled(3, 0);
   EXPECT_EQ(documentItems(), grey);
