@@ -102,11 +102,12 @@ TargetStatus CheckTarget(const std::string& path) {
   const std::string file = ResolveLinks(path);
   if (IsDevicePath(file)) return TargetStatus::kNotRegularFile;
   const DWORD attributes = GetFileAttributesA(file.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
     return TargetStatus::kNotRegularFile;
   // A pipe (under Wine also a Unix FIFO or socket) opens, but as no file on a disk.
-  HANDLE opened = CreateFileA(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE opened = CreateFileA(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (opened != INVALID_HANDLE_VALUE) {
     const DWORD type = GetFileType(opened);
     CloseHandle(opened);
