@@ -67,6 +67,10 @@ bool KeepBackupOnce(const std::string& backupPath, const ByteVector& bytes) {
     case files::CreateStatus::kCreated:
       return true;
     case files::CreateStatus::kExists:
+      // A folder or a pipe of that name is no backup: going on would leave none.
+      if (files::CheckTarget(backupPath) == files::TargetStatus::kNotRegularFile)
+        throw CCliError("cannot keep the backup " + backupPath +
+                        ": it is not a regular file; nothing written");
       return false;
     case files::CreateStatus::kFailed:
       break;

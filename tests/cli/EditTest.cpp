@@ -153,6 +153,22 @@ TEST(InPlace, KeepsTheFirstBackupAndNeverReplacesIt) {
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.sav", "game.sav.bak"}));
 }
 
+// A folder or a FIFO where FILE.bak would go is no backup: --in-place would leave the user
+// without one, so it writes nothing.
+TEST(InPlace, WhatIsNoFileInTheBackupsPlaceIsNoBackup) {
+  ScratchFolder folder;
+  const Bytes original = PartyImage();
+  const std::string file = SaveFile(folder, "game.sav", original);
+  std::filesystem::create_directory(file + ".bak");
+  const Result result = Cli({"set", file, "money=1", "--in-place"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "tovarune-cli: cannot keep the backup " + file +
+                            ".bak: it is not a regular file; nothing written\n");
+  EXPECT_TRUE(ReadBytes(file) == original);
+  EXPECT_TRUE(std::filesystem::is_empty(file + ".bak"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.sav", "game.sav.bak"}));
+}
+
 TEST(SafeWrite, AReplacedTargetKeepsItsPermissions) {
   ScratchFolder folder;
   const std::string in = SaveFile(folder, "in.sav", PartyImage());
