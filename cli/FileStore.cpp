@@ -10,41 +10,33 @@ ByteVector ReadWholeFile(const std::string& path) {
 
 namespace {
 
-CCliError ReadOnly(const std::string& target) { return CCliError(target + " is read-only; nothing written"); }
-
-CCliError NotRegular(const std::string& target) {
-  return CCliError(target + " is not a regular file; nothing written");
+// One line for a replace that did not happen.
+CCliError ReplaceFailure(const std::string& target, const files::CReplaceResult& result) {
+  const std::string because = result.reason.empty() ? std::string() : ": " + result.reason;
+  switch (result.status) {
+    case files::ReplaceStatus::kReadOnly:
+      return CCliError(target + " is read-only; nothing written");
+    case files::ReplaceStatus::kNotRegularFile:
+      return CCliError(target + " is not a regular file; nothing written");
+    case files::ReplaceStatus::kNoTemporary:
+      return CCliError("cannot create a temporary file beside " + target + because);
+    case files::ReplaceStatus::kReplaced:
+    case files::ReplaceStatus::kWriteFailed:
+      break;
+  }
+  return CCliError("cannot write " + target + because + "; it is left as it was");
 }
 
 }  // namespace
 
 void RequireReplaceable(const std::string& target) {
-  switch (files::CheckTarget(target)) {
-    case files::TargetStatus::kReplaceable:
-      return;
-    case files::TargetStatus::kReadOnly:
-      throw ReadOnly(target);
-    case files::TargetStatus::kNotRegularFile:
-      throw NotRegular(target);
-  }
+  files::CReplaceResult refused;
+  if (!files::MayReplace(target, refused)) throw ReplaceFailure(target, refused);
 }
 
 void ReplaceFileSafely(const std::string& target, const ByteVector& bytes) {
   const files::CReplaceResult result = files::ReplaceSafely(target, bytes);
-  const std::string because = result.reason.empty() ? std::string() : ": " + result.reason;
-  switch (result.status) {
-    case files::ReplaceStatus::kReplaced:
-      return;
-    case files::ReplaceStatus::kReadOnly:
-      throw ReadOnly(target);
-    case files::ReplaceStatus::kNotRegularFile:
-      throw NotRegular(target);
-    case files::ReplaceStatus::kNoTemporary:
-      throw CCliError("cannot create a temporary file beside " + target + because);
-    case files::ReplaceStatus::kWriteFailed:
-      break;
-  }
-  throw CCliError("cannot write " + target + because + "; it is left as it was");
+  if (!result.Ok()) throw ReplaceFailure(target, result);
 }
 
 void WriteToStandardOutput(const ByteVector& bytes) {

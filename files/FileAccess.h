@@ -63,6 +63,9 @@ CReplaceResult ReplaceSafely(const std::string& target, const std::function<Byte
 inline CReplaceResult ReplaceSafely(const std::string& target, const ByteVector& bytes) {
   return ReplaceSafely(target, [&bytes] { return bytes; });
 }
+// ReplaceSafely's first step in both branches: whether CheckTarget lets the file be replaced;
+// if not, result says why.
+bool MayReplace(const std::string& file, CReplaceResult& result);
 
 enum class StreamStatus { kWritten, kTerminal, kFailed };
 

@@ -131,16 +131,7 @@ std::string ResolveLinks(const std::string& path) {
 CReplaceResult ReplaceSafely(const std::string& target, const std::function<ByteVector()>& contents) {
   CReplaceResult result;
   const std::string file = ResolveLinks(target);
-  switch (CheckTarget(file)) {
-    case TargetStatus::kReplaceable:
-      break;
-    case TargetStatus::kReadOnly:
-      result.status = ReplaceStatus::kReadOnly;
-      return result;
-    case TargetStatus::kNotRegularFile:
-      result.status = ReplaceStatus::kNotRegularFile;
-      return result;
-  }
+  if (!MayReplace(file, result)) return result;
   const std::string folder = FolderOf(file);
   std::string temporary = folder + "/." + BaseNameOf(file) + ".tmp-XXXXXX";
   const int fd = mkstemp(temporary.data());

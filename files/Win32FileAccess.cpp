@@ -142,16 +142,7 @@ std::string ResolveLinks(const std::string& path) {
 CReplaceResult ReplaceSafely(const std::string& target, const std::function<ByteVector()>& contents) {
   CReplaceResult result;
   const std::string path = ResolveLinks(target);
-  switch (CheckTarget(path)) {
-    case TargetStatus::kReplaceable:
-      break;
-    case TargetStatus::kReadOnly:
-      result.status = ReplaceStatus::kReadOnly;
-      return result;
-    case TargetStatus::kNotRegularFile:
-      result.status = ReplaceStatus::kNotRegularFile;
-      return result;
-  }
+  if (!MayReplace(path, result)) return result;
   char temporary[MAX_PATH] = {};
   if (GetTempFileNameA(FolderOf(path).c_str(), "tvr", 0, temporary) == 0) {
     result.status = ReplaceStatus::kNoTemporary;
