@@ -187,7 +187,8 @@ std::string CSaveContainer::RefusalText() const {
     case Refusal::kNoMagic:
       return "holds no game data (no \"DRAGON QUEST IX\" in any form it knows)";
     case Refusal::kNocashUnknownKind:
-      return "holds no game data: a no$gba file of a kind it does not read (not SRAM of method 0 or 1)";
+      return "holds no game data: a no$gba file of a kind it does not read (it reads SRAM saves, plain or "
+             "compressed)";
     case Refusal::kNocashNoMagic:
       return "holds no game data: its no$gba data does not begin with \"DRAGON QUEST IX\"";
     case Refusal::kNocashStreamCut:

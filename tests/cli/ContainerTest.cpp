@@ -183,7 +183,8 @@ TEST(ReadRefusal, EachContainerRefusalSaysWhy) {
   const Case cases[] = {
       {"no magic", Bytes(70000, 0x11), "holds no game data (no \"DRAGON QUEST IX\" in any form it knows)"},
       {"no$gba of another method", otherMethod,
-       "holds no game data: a no$gba file of a kind it does not read (not SRAM of method 0 or 1)"},
+       "holds no game data: a no$gba file of a kind it does not read (it reads SRAM saves, plain or "
+       "compressed)"},
       {"no$gba stream cut", cutStream, "is cut short: its no$gba stream ends before its end code"},
       {"no$gba stream short of its size",
        nocashStream(nocash::Encode(shortData.data(), shortData.size()), 65536),

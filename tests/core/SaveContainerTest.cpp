@@ -232,7 +232,8 @@ TEST(Refusals, EachReasonHasWordsOfItsOwn) {
   }
   const std::vector<std::string> expected = {
       "holds no game data (no \"DRAGON QUEST IX\" in any form it knows)",
-      "holds no game data: a no$gba file of a kind it does not read (not SRAM of method 0 or 1)",
+      "holds no game data: a no$gba file of a kind it does not read (it reads SRAM saves, plain or "
+      "compressed)",
       "holds no game data: its no$gba data does not begin with \"DRAGON QUEST IX\"",
       "is cut short: its no$gba stream ends before its end code",
       "is cut short: its no$gba stream ends early, after 30000 bytes of the 65536 its header states",

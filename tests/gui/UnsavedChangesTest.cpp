@@ -288,6 +288,20 @@ TEST_F(UnsavedChanges, AnEndOfTheSessionThatAnotherProgramRefusedKeepsEverything
   EXPECT_TRUE(ClosingAsks()) << "the edits are still unsaved";
 }
 
+// With a dialog of the window up (the window disabled while it is), the user is answering
+// that one: the end of the session is refused without a second question on top of it.
+TEST_F(UnsavedChanges, TheSessionDoesNotEndUnderAnOpenDialog) {
+  window_ = Main();
+  DecideMoney("500");
+  responder.ClearSeen();
+  EnableWindow(Main(), FALSE);
+  EXPECT_EQ(SendMessageA(Main(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE);
+  EnableWindow(Main(), TRUE);
+  EXPECT_TRUE(responder.Seen().empty());
+  EXPECT_FALSE(Closed());
+  EXPECT_EQ(Money(), 500u);
+}
+
 TEST_F(UnsavedChanges, AnUnreadableFileKeepsTheEditsAndSoTheQuestion) {
   DecideMoney("500");
   const std::string locked = WriteSave("locked.SAV", other_);

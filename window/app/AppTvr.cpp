@@ -91,7 +91,12 @@ void CAppTvr::OnClose() {
   if (MayLetDocumentGo()) CAppBase::OnClose();
 }
 
-bool CAppTvr::OnQueryEndSession() { return MayLetDocumentGo(); }
+bool CAppTvr::OnQueryEndSession() {
+  // While a dialog or message box of the window is up, the user is answering it already: a
+  // second question, or a second save dialog, on top of it would be one too many.
+  if (HasUnsavedChanges() && !IsWindowEnabled(Handle())) return false;
+  return MayLetDocumentGo();
+}
 
 void CAppTvr::OnInitMenu(HMENU /*menu*/) { menu_.EnableDocumentCommands(doc_.IsLoaded()); }
 
