@@ -142,7 +142,7 @@ CSaveContainer CSaveContainer::DetectNocash(const std::vector<unsigned char>& fi
     return found;
   }
   if (method != 1) return Refused(Refusal::kNocashUnknownKind);
-  // The stream decides, as the emulator's own import reads it: decoded to its end code, it
+  // The stream decides, as an emulator's import reads it: decoded to its end code, it
   // is the data, whatever size the header states.
   const uint32_t stated = littleendian::Read32(file.data() + kNocashDecodedSizeAt);
   nocash::CDecoded decoded = nocash::Decode(file.data() + kNocashStream, size - kNocashStream, kLargestImage);
