@@ -88,7 +88,8 @@ void AddAreaOption(CLI::App& command, CArguments& args, const char* help, CCompl
 }
 
 void AddWriteOptions(CLI::App& command, CArguments& args) {
-  command.add_option("-o,--output", args.output, "write the result to OUT (FILE stays as it is)");
+  command.add_option("-o,--output", args.output,
+                     "write the result to OUT (FILE stays as it is); - for standard output");
   command.add_flag("--in-place", args.inPlace, "replace FILE, keeping a copy FILE.bak unless one exists");
 }
 
