@@ -1,5 +1,6 @@
 // What every browser test needs: the built page served from 127.0.0.1 by a server the test
-// starts and stops, Debian's Chromium driven headless by playwright-core, save files made to
+// starts and stops, a browser (TOVARUNE_BROWSER: chromium, the default, firefox or webkit; each
+// engine's module gives Playwright's page or the same subset of it), save files made to
 // measure, and the command-line program for bytes made without the page.
 import { createServer } from 'node:http';
 import { readFile, mkdtemp, writeFile } from 'node:fs/promises';
@@ -7,11 +8,16 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { before, after } from 'node:test';
-import { chromium } from 'playwright-core';
 
 export const siteDir = process.env.TOVARUNE_SITE ?? path.resolve('build/web');
 export const cliPath = process.env.TOVARUNE_CLI ?? path.resolve('build/native/tovarune-cli');
-const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+export const browserName = process.env.TOVARUNE_BROWSER ?? 'chromium';
+const engine = await import(`./engine-${browserName}.mjs`);
+
+// For node:test's `skip`: false where this engine's driver can do what is named, else why not.
+export function unsupported(capability) {
+  return engine.limits[capability] ?? false;
+}
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
@@ -54,7 +60,7 @@ export async function startServer(folder = siteDir) {
 }
 
 export async function launchBrowser() {
-  return chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
+  return engine.launch();
 }
 
 // A fresh browser context on the page, ready to use; every request it makes is recorded.
