@@ -71,6 +71,8 @@ export async function launch() {
       'browser.download.folderList': 2,
       'browser.download.useDownloadDir': true,
       'browser.download.always_ask_before_handling_new_types': false,
+      // The downloads panel would open and take the focus from the next test's page.
+      'browser.download.alwaysOpenPanel': false,
     },
   });
   const downloads = new DownloadFolder(downloadDir);

@@ -23,6 +23,8 @@ export const limits = {
 
 const kViewport = { width: 1280, height: 720 };
 const kElement = 'element-6066-11e4-a52e-4f735466cecf';
+const kCommandTimeout = 60000;
+const kConsoleWatch = 5000;
 // WebDriver's code points for Playwright's key names.
 const kKeys = {
   Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
@@ -84,10 +86,14 @@ class Session {
 
   async command(method, route, body) {
     const url = `${this.base}${this.id ? `/session/${this.id}` : ''}${route}`;
+    // A browser that stops answering fails the test with the command, instead of hanging it.
     const response = await fetch(url, {
       method,
       headers: { 'content-type': 'application/json; charset=utf-8' },
       body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(kCommandTimeout),
+    }).catch((error) => {
+      throw new Error(`WebKitWebDriver: ${method} ${route}: ${error.message}`);
     });
     const { value } = await response.json();
     if (value && value.error) throw new WebDriverError(value);
@@ -229,25 +235,46 @@ async function startDriver(env) {
   throw new Error('WebKitWebDriver did not start');
 }
 
+// A home of its own for one browser: MiniBrowser keeps its storage there, and saves downloads
+// into the download folder its user-dirs file names (else into the home itself).
+async function browserHome(scratch, display) {
+  const home = await mkdtemp(path.join(scratch, 'home-'));
+  const downloadDir = path.join(home, 'Downloads');
+  await mkdir(path.join(home, '.config'), { recursive: true });
+  await mkdir(downloadDir);
+  await writeFile(path.join(home, '.config', 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
+  const env = {
+    PATH: process.env.PATH, DISPLAY: display, HOME: home, LANG: process.env.LANG ?? 'C.UTF-8',
+    XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DATA_HOME: path.join(home, '.local', 'share'),
+    XDG_CACHE_HOME: path.join(home, '.cache'), XDG_RUNTIME_DIR: home,
+  };
+  return { env, downloadDir };
+}
+
+// What WebKit's console says while MiniBrowser loads the address and for a few seconds after:
+// its errors, the browser's own (a policy it cannot read, say) among them. Under automation
+// MiniBrowser writes no console, so this one runs on its own, writing its console out (the
+// setting says stdout; it arrives on stderr).
+async function consoleErrorsOfLoad(scratch, display, miniBrowser, url) {
+  const { env } = await browserHome(scratch, display);
+  const browser = spawn(miniBrowser, ['--enable-write-console-messages-to-stdout=true', url],
+    { env, stdio: ['ignore', 'ignore', 'pipe'] });
+  let output = '';
+  browser.stderr.on('data', (chunk) => { output += chunk; });
+  await sleep(kConsoleWatch);
+  browser.kill();
+  return output.split('\n').filter((line) => /^CONSOLE \w+ ERROR /.test(line));
+}
+
 export async function launch() {
   const scratch = await mkdtemp(path.join(tmpdir(), 'tovarune-webkit-'));
   const { display, stop } = await startDisplay(scratch);
   const miniBrowser = miniBrowserPath();
   const open = new Set();
   return {
+    consoleErrorsOfLoad: (url) => consoleErrorsOfLoad(scratch, display, miniBrowser, url),
     async newContext(options = {}) {
-      // A home of its own: MiniBrowser keeps its storage there, and saves downloads into the
-      // download folder its user-dirs file names (else into the home itself).
-      const home = await mkdtemp(path.join(scratch, 'home-'));
-      const downloadDir = path.join(home, 'Downloads');
-      await mkdir(path.join(home, '.config'), { recursive: true });
-      await mkdir(downloadDir);
-      await writeFile(path.join(home, '.config', 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
-      const env = {
-        PATH: process.env.PATH, DISPLAY: display, HOME: home, LANG: process.env.LANG ?? 'C.UTF-8',
-        XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DATA_HOME: path.join(home, '.local', 'share'),
-        XDG_CACHE_HOME: path.join(home, '.cache'), XDG_RUNTIME_DIR: home,
-      };
+      const { env, downloadDir } = await browserHome(scratch, display);
       const { driver, session } = await startDriver(env);
       await session.start({
         unhandledPromptBehavior: 'ignore',
