@@ -9,6 +9,9 @@ const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 export const limits = {};
 
 // Playwright starts Chromium without its sandbox itself (which running as root needs).
-export function launch() {
-  return chromium.launch({ executablePath: chromiumPath });
+// `webAssembly: false` switches it off as Lockdown Mode on iOS and macOS does: V8 without its
+// compilers and without the WebAssembly interpreter that Chromium's own --jitless keeps.
+export function launch({ webAssembly = true } = {}) {
+  const args = webAssembly ? [] : ['--js-flags=--jitless --no-wasm-interpreter'];
+  return chromium.launch({ executablePath: chromiumPath, args });
 }

@@ -31,7 +31,8 @@ function keysReleased() {
 async function sendKeys(page, count, send) {
   const before = await page.evaluate(keysReleased);
   await send();
-  await page.waitForFunction((n) => window.tovaruneKeyups >= n, { timeout: 10000, polling: 10 }, before + count);
+  // A key that left the page (a new document counts nothing) has been handled too.
+  await page.waitForFunction((n) => !(window.tovaruneKeyups < n), { timeout: 10000, polling: 10 }, before + count);
 }
 
 function driverFor(page, downloads) {
@@ -58,7 +59,8 @@ function driverFor(page, downloads) {
   };
 }
 
-export async function launch() {
+// `webAssembly: false` switches it off, as Lockdown Mode on iOS and macOS does.
+export async function launch({ webAssembly = true } = {}) {
   const scratch = await mkdtemp(path.join(tmpdir(), 'tovarune-firefox-'));
   const downloadDir = path.join(scratch, 'downloads');
   await mkdir(downloadDir);
@@ -73,6 +75,7 @@ export async function launch() {
       'browser.download.always_ask_before_handling_new_types': false,
       // The downloads panel would open and take the focus from the next test's page.
       'browser.download.alwaysOpenPanel': false,
+      'javascript.options.wasm': webAssembly,
     },
   });
   const downloads = new DownloadFolder(downloadDir);

@@ -18,6 +18,7 @@ const driverPath = process.env.WEBKIT_WEBDRIVER ?? '/usr/bin/WebKitWebDriver';
 // What this engine's driver cannot do, by the name the tests skip it under.
 export const limits = {
   beforeunload: 'WebKitWebDriver neither shows nor reports a beforeunload prompt',
+  'no-webassembly': 'WebKitGTK has no switch for WebAssembly (its web process takes no JavaScriptCore options from the environment)',
   'phone-viewport': 'MiniBrowser\'s window is never narrower than its toolbar (447 pixels), and its driver emulates no device',
 };
 
@@ -263,10 +264,13 @@ async function consoleErrorsOfLoad(scratch, display, miniBrowser, url) {
   browser.stderr.on('data', (chunk) => { output += chunk; });
   await sleep(kConsoleWatch);
   browser.kill();
-  return output.split('\n').filter((line) => /^CONSOLE \w+ ERROR /.test(line));
+  // "CONSOLE SECURITY ERROR text" from the browser, "address:line:column: CONSOLE ERROR text"
+  // from a script.
+  return output.split('\n').filter((line) => /(^|: )CONSOLE (\w+ )?ERROR /.test(line));
 }
 
-export async function launch() {
+export async function launch({ webAssembly = true } = {}) {
+  if (!webAssembly) throw new Error(limits['no-webassembly']);
   const scratch = await mkdtemp(path.join(tmpdir(), 'tovarune-webkit-'));
   const { display, stop } = await startDisplay(scratch);
   const miniBrowser = miniBrowserPath();

@@ -37,13 +37,14 @@ function cacheHeaders(body, modified) {
 // A static server of the page's folder on a free port of 127.0.0.1; `requests` lists every
 // path asked for. A test may change what it serves as it goes: `folder` (another build at the
 // same address), `cacheable` (the cache headers of a real static host, and 304 for a copy the
-// browser still holds), `absent` (paths answered 404), `offline` (every request refused).
+// browser still holds), `absent` (paths answered 404), `refused` (paths whose requests get no
+// answer, as a request blocked on the way), `offline` (every request refused).
 export async function startServer(folder = siteDir) {
-  const state = { requests: [], offline: false, folder, cacheable: false, absent: new Set() };
+  const state = { requests: [], offline: false, folder, cacheable: false, absent: new Set(), refused: new Set() };
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     state.requests.push(url.pathname);
-    if (state.offline) {
+    if (state.offline || state.refused.has(url.pathname)) {
       request.socket.destroy();
       return;
     }
