@@ -2,7 +2,7 @@
 // puppeteer-core, behind the page object of drivenPage.mjs. One browser per test file; each
 // context is a user context of its own (its own storage and service workers).
 import puppeteer from 'puppeteer-core';
-import { mkdtemp, mkdir } from 'node:fs/promises';
+import { mkdtemp, mkdir, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { EventEmitter } from 'node:events';
@@ -100,6 +100,9 @@ export async function launch({ webAssembly = true } = {}) {
       context.close = () => userContext.close();
       return context;
     },
-    close: () => browser.close(),
+    async close() {
+      await browser.close();
+      await rm(scratch, { recursive: true, force: true });
+    },
   };
 }

@@ -5,7 +5,7 @@
 // and a display of its own keeps its windows away from any other program's.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
-import { mkdtemp, mkdir, writeFile, readFile } from 'node:fs/promises';
+import { mkdtemp, mkdir, writeFile, readFile, rm } from 'node:fs/promises';
 import { existsSync, readdirSync, openSync, closeSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -25,6 +25,8 @@ export const limits = {
 const kViewport = { width: 1280, height: 720 };
 const kElement = 'element-6066-11e4-a52e-4f735466cecf';
 const kCommandTimeout = 60000;
+const kStartTimeout = 20000;
+const kStartAttempts = 3;
 const kConsoleWatch = 5000;
 // WebDriver's code points for Playwright's key names.
 const kKeys = {
@@ -44,6 +46,40 @@ function miniBrowserPath() {
   throw new Error('MiniBrowser not found (is webkit2gtk-driver installed?)');
 }
 
+// A program in a process group of its own, so that stopping it stops the browser processes
+// it started too; stop() waits until it has gone. One left running neither keeps the test's
+// process from ending nor outlives it.
+const running = new Set();
+process.once('exit', () => {
+  for (const child of running) child.signal('SIGKILL');
+});
+
+function spawnGroup(program, args, options) {
+  const child = spawn(program, args, { ...options, detached: true });
+  child.unref();
+  running.add(child);
+  const exited = new Promise((resolve) => {
+    child.once('exit', resolve);
+    child.once('error', resolve);
+  }).then(() => running.delete(child));
+  child.signal = (name) => {
+    try {
+      process.kill(-child.pid, name);
+    } catch {
+      // already gone
+    }
+  };
+  const signal = child.signal;
+  child.stop = async () => {
+    if (child.exitCode !== null || child.signalCode !== null) return;
+    signal('SIGTERM');
+    const killer = setTimeout(() => signal('SIGKILL'), 5000);
+    await exited;
+    clearTimeout(killer);
+  };
+  return child;
+}
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = createServer();
@@ -59,16 +95,16 @@ function freePort() {
 async function startDisplay(scratch) {
   const numberFile = path.join(scratch, 'display');
   const fd = openSync(numberFile, 'w');
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+  const xvfb = spawnGroup('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'ignore', 'ignore', fd] });
   closeSync(fd);
   for (let i = 0; i < 200; ++i) {
     const number = (await readFile(numberFile, 'utf8').catch(() => '')).trim();
-    if (number) return { display: `:${number}`, stop: () => xvfb.kill() };
+    if (number) return { display: `:${number}`, stop: xvfb.stop };
     if (xvfb.exitCode !== null) break;
     await sleep(25);
   }
-  xvfb.kill();
+  await xvfb.stop();
   throw new Error('Xvfb did not start');
 }
 
@@ -85,14 +121,14 @@ class Session {
     this.base = base;
   }
 
-  async command(method, route, body) {
+  async command(method, route, body, timeout = kCommandTimeout) {
     const url = `${this.base}${this.id ? `/session/${this.id}` : ''}${route}`;
     // A browser that stops answering fails the test with the command, instead of hanging it.
     const response = await fetch(url, {
       method,
       headers: { 'content-type': 'application/json; charset=utf-8' },
       body: body === undefined ? undefined : JSON.stringify(body),
-      signal: AbortSignal.timeout(kCommandTimeout),
+      signal: AbortSignal.timeout(timeout),
     }).catch((error) => {
       throw new Error(`WebKitWebDriver: ${method} ${route}: ${error.message}`);
     });
@@ -102,7 +138,7 @@ class Session {
   }
 
   async start(capabilities) {
-    const value = await this.command('POST', '/session', { capabilities: { alwaysMatch: capabilities } });
+    const value = await this.command('POST', '/session', { capabilities: { alwaysMatch: capabilities } }, kStartTimeout);
     this.id = value.sessionId;
   }
 
@@ -219,21 +255,36 @@ async function setViewport(session, { width, height }) {
   if (reached[0] !== width || reached[1] !== height) throw new Error(`MiniBrowser's page area is ${reached.join('x')}, not ${width}x${height}`);
 }
 
-async function startDriver(env) {
+// A driver on a free port with its browser's session started.
+async function startOnce(env, capabilities) {
   const port = await freePort();
-  const driver = spawn(driverPath, [`--port=${port}`], { env, stdio: 'ignore' });
+  const driver = spawnGroup(driverPath, [`--port=${port}`], { env, stdio: 'ignore' });
   const session = new Session(`http://127.0.0.1:${port}`);
-  for (let i = 0; i < 200; ++i) {
-    if (driver.exitCode !== null) break;
-    try {
-      const status = await session.command('GET', '/status');
-      if (status.ready) return { driver, session };
-    } catch {
+  try {
+    for (let i = 0; ; ++i) {
+      if (driver.exitCode !== null || i === 200) throw new Error('WebKitWebDriver did not start');
+      const status = await session.command('GET', '/status').catch(() => null);
+      if (status?.ready) break;
       await sleep(25);
     }
+    await session.start(capabilities);
+    return { driver, session };
+  } catch (error) {
+    await driver.stop();
+    throw error;
   }
-  driver.kill();
-  throw new Error('WebKitWebDriver did not start');
+}
+
+// Seen under a full test run's load: a driver that lost its port to another program between
+// freePort() and its start, and a MiniBrowser whose session never came. Both start again.
+async function startDriver(env, capabilities) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await startOnce(env, capabilities);
+    } catch (error) {
+      if (attempt === kStartAttempts) throw error;
+    }
+  }
 }
 
 // A home of its own for one browser: MiniBrowser keeps its storage there, and saves downloads
@@ -246,6 +297,8 @@ async function browserHome(scratch, display) {
   await writeFile(path.join(home, '.config', 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
   const env = {
     PATH: process.env.PATH, DISPLAY: display, HOME: home, LANG: process.env.LANG ?? 'C.UTF-8',
+    // No accessibility bus to look for (there is no session bus).
+    NO_AT_BRIDGE: '1', GTK_A11Y: 'none',
     XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DATA_HOME: path.join(home, '.local', 'share'),
     XDG_CACHE_HOME: path.join(home, '.cache'), XDG_RUNTIME_DIR: home,
   };
@@ -258,12 +311,12 @@ async function browserHome(scratch, display) {
 // setting says stdout; it arrives on stderr).
 async function consoleErrorsOfLoad(scratch, display, miniBrowser, url) {
   const { env } = await browserHome(scratch, display);
-  const browser = spawn(miniBrowser, ['--enable-write-console-messages-to-stdout=true', url],
+  const browser = spawnGroup(miniBrowser, ['--enable-write-console-messages-to-stdout=true', url],
     { env, stdio: ['ignore', 'ignore', 'pipe'] });
   let output = '';
   browser.stderr.on('data', (chunk) => { output += chunk; });
   await sleep(kConsoleWatch);
-  browser.kill();
+  await browser.stop();
   // "CONSOLE SECURITY ERROR text" from the browser, "address:line:column: CONSOLE ERROR text"
   // from a script.
   return output.split('\n').filter((line) => /(^|: )CONSOLE (\w+ )?ERROR /.test(line));
@@ -279,8 +332,7 @@ export async function launch({ webAssembly = true } = {}) {
     consoleErrorsOfLoad: (url) => consoleErrorsOfLoad(scratch, display, miniBrowser, url),
     async newContext(options = {}) {
       const { env, downloadDir } = await browserHome(scratch, display);
-      const { driver, session } = await startDriver(env);
-      await session.start({
+      const { driver, session } = await startDriver(env, {
         unhandledPromptBehavior: 'ignore',
         'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
       });
@@ -296,14 +348,15 @@ export async function launch({ webAssembly = true } = {}) {
       context.close = async () => {
         open.delete(context);
         await session.command('DELETE', '').catch(() => {});
-        driver.kill();
+        await driver.stop();
       };
       open.add(context);
       return context;
     },
     async close() {
       for (const context of [...open]) await context.close();
-      stop();
+      await stop();
+      await rm(scratch, { recursive: true, force: true });
     },
   };
 }
