@@ -51,8 +51,12 @@ export async function startServer(folder = siteDir) {
     const root = path.resolve(state.folder);
     const name = url.pathname.endsWith('/') ? `${url.pathname}index.html` : url.pathname;
     const file = path.join(root, path.normalize(decodeURIComponent(name)));
-    if (!file.startsWith(`${root}${path.sep}`) || state.absent.has(url.pathname)) {
-      response.writeHead(file.startsWith(`${root}${path.sep}`) ? 404 : 403).end();
+    if (!file.startsWith(`${root}${path.sep}`)) {
+      response.writeHead(403).end();
+      return;
+    }
+    if (state.absent.has(url.pathname)) {
+      response.writeHead(404).end();
       return;
     }
     try {
@@ -78,8 +82,10 @@ export async function startServer(folder = siteDir) {
   return state;
 }
 
-export async function launchBrowser() {
-  return engine.launch();
+// The engine's browser; `{ webAssembly: false }` starts it with WebAssembly switched off, as
+// Lockdown Mode on iOS and macOS does (where the engine can: unsupported('no-webassembly')).
+export async function launchBrowser(options) {
+  return engine.launch(options);
 }
 
 // A fresh browser context on the page, ready to use; every request it makes is recorded.
