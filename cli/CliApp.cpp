@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "CliError.h"
+#include "Completion.h"
 #include "Subcommands.h"
+#include "Version.h"
 #include "bulk/Bags.h"
 #include "fields/Catalogue.h"
 #include "fields/ValueNames.h"
+#include "savedata/SaveMap.h"
 
 namespace {
 
@@ -23,9 +26,15 @@ CArea ParseArea(const std::string& text) {
   throw CCliError("unknown area '" + text + "' (save or suspend)");
 }
 
+struct CFormName {
+  EmulatorForm form;
+  const char* name;
+};
+constexpr CFormName kFormNames[] = {{EmulatorForm::kRaw, "raw"}, {EmulatorForm::kDesmume, "dsv"}};
+
 EmulatorForm ParseForm(const std::string& text) {
-  if (text == "raw") return EmulatorForm::kRaw;
-  if (text == "dsv") return EmulatorForm::kDesmume;
+  for (const CFormName& name : kFormNames)
+    if (text == name.name) return name.form;
   throw CCliError("unknown form '" + text + "' (raw or dsv)");
 }
 
@@ -55,12 +64,32 @@ struct CArguments {
   CWriteOptions Write() const { return {file, output, inPlace}; }
 };
 
-void AddAreaOption(CLI::App& command, CArguments& args, const char* help) {
-  command.add_option("--area", args.area, help);
+// What the shell completes the arguments with.
+CCompletionWords Words(std::vector<std::string> list) {
+  return {CCompletionWords::From::kList, std::move(list)};
+}
+
+CCompletionWords AreaWords(bool both) {
+  std::vector<std::string> names;
+  for (const CAreaName& name : kAreaNames) names.push_back(name.name);
+  if (both) names.push_back("both");
+  return Words(names);
+}
+
+CCompletionWords MemberNumbers() {
+  std::vector<std::string> numbers;
+  for (uint32_t number = 1; number <= savemap::kMemberCount; ++number)
+    numbers.push_back(std::to_string(number));
+  return Words(numbers);
+}
+
+void AddAreaOption(CLI::App& command, CArguments& args, const char* help, CCompletion& completion) {
+  completion.Add(command.add_option("--area", args.area, help), AreaWords(false));
 }
 
 void AddWriteOptions(CLI::App& command, CArguments& args) {
-  command.add_option("-o,--output", args.output, "write the result to OUT (FILE stays as it is)");
+  command.add_option("-o,--output", args.output,
+                     "write the result to OUT (FILE stays as it is); - for standard output");
   command.add_flag("--in-place", args.inPlace, "replace FILE, keeping a copy FILE.bak unless one exists");
 }
 
@@ -151,12 +180,14 @@ int RunCli(int argc, char** argv) {
   app.require_subcommand(1);
   // One syntax everywhere: on Windows a path such as /saves/a.sav is a path, not an option.
   app.allow_windows_style_options(false);
+  app.set_version_flag("-V,--version", std::string(kProgram) + " " + kTovaruneVersion);
   CArguments args;
+  CCompletion completion;
 
   CLI::App* info =
       app.add_subcommand("info", "size, form, header, checksums, members and party values of FILE");
   info->add_option("FILE", args.file, "save file")->required();
-  AddAreaOption(*info, args, kAreaHelp);
+  AddAreaOption(*info, args, kAreaHelp, completion);
   info->add_flag("--json", args.json, "JSON for scripts");
 
   CLI::App* check =
@@ -165,64 +196,83 @@ int RunCli(int argc, char** argv) {
 
   CLI::App* fix = app.add_subcommand("fix", "store the right checksum");
   fix->add_option("FILE", args.file, "save file")->required();
-  fix->add_option("--area", args.area, "save (the default), suspend or both");
+  completion.Add(fix->add_option("--area", args.area, "save (the default), suspend or both"),
+                 AreaWords(true));
   AddWriteOptions(*fix, args);
 
   CLI::App* set = app.add_subcommand("set", "store values as the window's editors store typed values");
   set->add_option("FILE", args.file, "save file")->required();
-  set->add_option("ASSIGNMENT", args.rest, "FIELD=VALUE, for example money=9999999")->required();
-  AddAreaOption(*set, args, kAreaHelp);
+  completion.Add(
+      set->add_option("ASSIGNMENT", args.rest, "FIELD=VALUE, for example money=9999999")->required(),
+      {CCompletionWords::From::kValueNames, {}});
+  AddAreaOption(*set, args, kAreaHelp, completion);
   AddWriteOptions(*set, args);
   set->footer(SetFieldHelp());
 
   CLI::App* run =
       app.add_subcommand("run", "run settings commands in table order, as a save with them ticked");
   run->add_option("FILE", args.file, "save file");
-  run->add_option("COMMAND", args.rest, "a command's name or label (see --list)");
+  completion.Add(run->add_option("COMMAND", args.rest, "a command's name or label (see --list)"),
+                 {CCompletionWords::From::kCommandNames, {}});
   run->add_flag("--list", args.list, "list the forty commands");
-  AddAreaOption(*run, args, kAreaHelp);
+  AddAreaOption(*run, args, kAreaHelp, completion);
   AddWriteOptions(*run, args);
 
   CLI::App* copy =
       app.add_subcommand("copy-area", "copy the other area (all 32768 bytes) onto the one named");
   copy->add_option("FILE", args.file, "save file")->required();
-  copy->add_option("--to", args.to, "save or suspend: the area that is overwritten")->required();
+  completion.Add(
+      copy->add_option("--to", args.to, "save or suspend: the area that is overwritten")->required(),
+      AreaWords(false));
   AddWriteOptions(*copy, args);
 
   CLI::App* member = app.add_subcommand("member", "every field of member N as the character panel shows it");
   member->add_option("FILE", args.file, "save file")->required();
-  member->add_option("N", args.member, "member number, 1 for the top of the list")->required();
-  AddAreaOption(*member, args, kAreaHelp);
+  completion.Add(member->add_option("N", args.member, "member number, 1 for the top of the list")->required(),
+                 MemberNumbers());
+  AddAreaOption(*member, args, kAreaHelp, completion);
   member->add_flag("--json", args.json, "JSON for scripts (the same as export)");
 
   std::string bagName;
   CLI::App* bag = app.add_subcommand("bag", "every slot of a bag: id, item name and count");
   bag->add_option("FILE", args.file, "save file")->required();
-  bag->add_option("BAG", bagName,
-                  "item, weapon, shield, head, body, arms, legs, feet or accessory (all when left out)");
-  AddAreaOption(*bag, args, kAreaHelp);
+  std::vector<std::string> bagNames;
+  for (const CBagRecord& record : kBags) bagNames.push_back(record.name);
+  completion.Add(
+      bag->add_option("BAG", bagName,
+                      "item, weapon, shield, head, body, arms, legs, feet or accessory (all when left out)"),
+      Words(bagNames));
+  AddAreaOption(*bag, args, kAreaHelp, completion);
   bag->add_flag("--json", args.json, "JSON for scripts");
 
   CLI::App* exporter = app.add_subcommand("export", "member N as JSON, for import into another save");
   exporter->add_option("FILE", args.file, "save file")->required();
-  exporter->add_option("--member", args.member, "member number, 1 for the top of the list")->required();
-  AddAreaOption(*exporter, args, kAreaHelp);
+  completion.Add(
+      exporter->add_option("--member", args.member, "member number, 1 for the top of the list")->required(),
+      MemberNumbers());
+  AddAreaOption(*exporter, args, kAreaHelp, completion);
 
   CLI::App* importer = app.add_subcommand(
       "import", "store an exported member into member M, as \"決定\" with its values shown");
   importer->add_option("FILE", args.file, "save file")->required();
-  importer->add_option("--member", args.member, "member number, 1 for the top of the list")->required();
+  completion.Add(
+      importer->add_option("--member", args.member, "member number, 1 for the top of the list")->required(),
+      MemberNumbers());
   importer->add_option("MEMBER_JSON", args.memberJson, "a file written by export")->required();
-  AddAreaOption(*importer, args, kAreaHelp);
+  AddAreaOption(*importer, args, kAreaHelp, completion);
   AddWriteOptions(*importer, args);
 
   CLI::App* convert = app.add_subcommand(
       "convert", "the same game data in another emulator's form: raw (melonDS) or dsv (DeSmuME, DraStic)");
   convert->add_option("FILE", args.file, "save file")->required();
-  convert
-      ->add_option("--to", args.to,
-                   "raw: the game data padded with 0xFF to a memory size; dsv: that and DeSmuME's footer")
-      ->required();
+  std::vector<std::string> formNames;
+  for (const CFormName& name : kFormNames) formNames.push_back(name.name);
+  completion.Add(
+      convert
+          ->add_option("--to", args.to,
+                       "raw: the game data padded with 0xFF to a memory size; dsv: that and DeSmuME's footer")
+          ->required(),
+      Words(formNames));
   AddWriteOptions(*convert, args);
 
   CLI::App* diff = app.add_subcommand(
@@ -230,8 +280,15 @@ int RunCli(int argc, char** argv) {
       "every difference between the game data of A and B, by name (exit 0 same, 1 different, 2 error)");
   diff->add_option("A", args.file, "save file, the old side")->required();
   diff->add_option("B", args.otherFile, "save file, the new side")->required();
-  diff->add_option("--area", args.areas, "save, suspend or both (the default)");
+  completion.Add(diff->add_option("--area", args.areas, "save, suspend or both (the default)"),
+                 AreaWords(true));
   diff->add_flag("--json", args.json, "JSON for scripts");
+
+  std::string shell;
+  CLI::App* completer = app.add_subcommand(
+      "completion", "a script that completes subcommands, options and field names: source <(" +
+                        std::string(kProgram) + " completion bash)");
+  completion.Add(completer->add_option("SHELL", shell, "bash")->required(), Words({"bash"}));
 
   try {
     app.parse(argc, argv);
@@ -252,6 +309,11 @@ int RunCli(int argc, char** argv) {
     if (importer->parsed())
       return RunImport(args.Write(), ParseArea(args.area), args.member, args.memberJson);
     if (diff->parsed()) return RunDiff(args.file, args.otherFile, ParseAreas(args.areas), args.json);
+    if (completer->parsed()) {
+      if (shell != "bash") throw CCliError("unknown shell '" + shell + "' (bash)");
+      std::fputs(completion.Bash(app, kProgram).c_str(), stdout);
+      return 0;
+    }
     return 2;
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error);  // --help

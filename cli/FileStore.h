@@ -12,11 +12,15 @@ using ByteVector = files::ByteVector;
 // or read whole, is an error.
 ByteVector ReadWholeFile(const std::string& path);
 
-bool IsReadOnlyFile(const std::string& path);
+// Refuses a target that may not be replaced: a read-only file, or one that is no regular file.
+void RequireReplaceable(const std::string& target);
 
-// Replaces the target (the file it names, through links) safely; a read-only target is
-// refused, and on any failure the target is left as it was.
+// Replaces the target (the file it names, through links) safely; a target RequireReplaceable
+// refuses is refused, and on any failure the target is left as it was.
 void ReplaceFileSafely(const std::string& target, const ByteVector& bytes);
+
+// The file on standard output ("-o -"), and nothing else there; a terminal is refused.
+void WriteToStandardOutput(const ByteVector& bytes);
 
 // Keeps bytes as backupPath unless a file of that name exists already: an existing backup
 // is never replaced. Returns whether a new backup was written.

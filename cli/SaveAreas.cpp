@@ -16,8 +16,7 @@ CArea OtherArea(CArea area) { return area == CArea::Save ? CArea::Suspend : CAre
 
 CSaveData OpenArea(const ByteVector& fileBytes, CArea area, const std::string& path) {
   CSaveData doc;
-  if (!doc.Adopt(fileBytes, TableAreaOf(area)))
-    throw CCliError(path + " holds no game data (no \"DRAGON QUEST IX\" in any form it knows)");
+  if (!doc.Adopt(fileBytes, TableAreaOf(area))) throw CCliError(path + " " + doc.Container().RefusalText());
   return doc;
 }
 

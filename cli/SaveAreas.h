@@ -24,7 +24,7 @@ const CAreaName& NameOf(CArea area);
 CArea OtherArea(CArea area);
 
 // The document over a file image with the given area open, as "開く" opens it. A file
-// without the game's magic at 0, 154 or 500 is an error naming the file.
+// without game data in any form is an error naming the file and the reason.
 CSaveData OpenArea(const ByteVector& fileBytes, CArea area, const std::string& path);
 
 // Whether the file holds the whole checksummed range of the document's open area: only

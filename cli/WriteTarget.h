@@ -1,5 +1,6 @@
-// Where a writing subcommand puts its result: a new file (-o OUT) or the input itself
-// (--in-place), which first keeps a copy FILE.bak unless one exists.
+// Where a writing subcommand puts its result: a file (-o OUT), standard output (-o -, as Unix
+// tools read it) or the input itself (--in-place), which first keeps a copy FILE.bak unless
+// one exists.
 #pragma once
 
 #include <string>
@@ -16,8 +17,9 @@ class CWriteTarget {
   void Write(const ByteVector& original, const ByteVector& result) const;
 
  private:
-  CWriteTarget(std::string path, bool inPlace) : path_(std::move(path)), inPlace_(inPlace) {}
+  enum class Kind { kFile, kInPlace, kStandardOutput };
+  CWriteTarget(std::string path, Kind kind) : path_(std::move(path)), kind_(kind) {}
 
   std::string path_;
-  bool inPlace_;
+  Kind kind_;
 };

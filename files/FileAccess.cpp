@@ -2,6 +2,20 @@
 
 namespace files {
 
+bool MayReplace(const std::string& file, CReplaceResult& result) {
+  switch (CheckTarget(file)) {
+    case TargetStatus::kReplaceable:
+      return true;
+    case TargetStatus::kReadOnly:
+      result.status = ReplaceStatus::kReadOnly;
+      return false;
+    case TargetStatus::kNotRegularFile:
+      result.status = ReplaceStatus::kNotRegularFile;
+      return false;
+  }
+  return false;
+}
+
 std::string DescribeFailure(const std::string& path, const CReadResult& result) {
   const std::string because = result.reason.empty() ? std::string() : ": " + result.reason;
   switch (result.status) {

@@ -33,7 +33,7 @@ CReadResult ReadSaveFile(const std::string& path);
 // One line that says why a read failed, naming the path.
 std::string DescribeFailure(const std::string& path, const CReadResult& result);
 
-enum class ReplaceStatus { kReplaced, kReadOnly, kNoTemporary, kWriteFailed };
+enum class ReplaceStatus { kReplaced, kReadOnly, kNotRegularFile, kNoTemporary, kWriteFailed };
 
 struct CReplaceResult {
   ReplaceStatus status = ReplaceStatus::kWriteFailed;
@@ -41,9 +41,14 @@ struct CReplaceResult {
   bool Ok() const { return status == ReplaceStatus::kReplaced; }
 };
 
-// Whether the file exists and may not be written (no write permission, a read-only
-// attribute): such a target is never replaced, not even by the super-user.
-bool IsReadOnlyFile(const std::string& path);
+enum class TargetStatus { kReplaceable, kReadOnly, kNotRegularFile };
+
+// Whether what a path names (through links) may be replaced by a save: nothing yet, or a
+// regular file that may be written. A read-only file (no write permission, a read-only
+// attribute) is the user's own protection, and anything that is no regular file (a folder,
+// a device, a pipe, a socket) is no save; neither is ever replaced, not even by the
+// super-user.
+TargetStatus CheckTarget(const std::string& path);
 
 // The file a path finally names: a symbolic link (and a link to a link) is followed, so that
 // replacing writes through it and the link stays. Any other path is returned as it is.
@@ -53,11 +58,20 @@ std::string ResolveLinks(const std::string& path);
 // it to the disk and only then renames it into that file's place. The contents are asked for
 // only once the temporary file exists, so a caller can leave its document untouched when
 // nothing can be written. On any failure the temporary file is removed and the target is left
-// as it was. A read-only target is refused.
+// as it was. A target that CheckTarget does not find replaceable is refused.
 CReplaceResult ReplaceSafely(const std::string& target, const std::function<ByteVector()>& contents);
 inline CReplaceResult ReplaceSafely(const std::string& target, const ByteVector& bytes) {
   return ReplaceSafely(target, [&bytes] { return bytes; });
 }
+// ReplaceSafely's first step in both branches: whether CheckTarget lets the file be replaced;
+// if not, result says why.
+bool MayReplace(const std::string& file, CReplaceResult& result);
+
+enum class StreamStatus { kWritten, kTerminal, kFailed };
+
+// Writes bytes to the process's standard output, as they are (no line ends converted). A
+// terminal is refused: a save's bytes are no text to show.
+StreamStatus WriteStandardOutput(const ByteVector& bytes, std::string& reason);
 
 enum class CreateStatus { kCreated, kExists, kFailed };
 

@@ -99,11 +99,15 @@ CReadResult ReadSaveFile(const std::string& path) {
   return result;
 }
 
-bool IsReadOnlyFile(const std::string& path) {
+TargetStatus CheckTarget(const std::string& path) {
   struct stat status;
-  if (stat(path.c_str(), &status) != 0) return false;
-  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-  return access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+  // stat follows links. Nothing there (or a link to nothing, whose file is then made) is a
+  // new file; any other failure is left to the write, which reports it.
+  if (stat(path.c_str(), &status) != 0) return TargetStatus::kReplaceable;
+  if (!S_ISREG(status.st_mode)) return TargetStatus::kNotRegularFile;
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return TargetStatus::kReadOnly;
+  if (access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)) return TargetStatus::kReadOnly;
+  return TargetStatus::kReplaceable;
 }
 
 std::string ResolveLinks(const std::string& path) {
@@ -127,10 +131,7 @@ std::string ResolveLinks(const std::string& path) {
 CReplaceResult ReplaceSafely(const std::string& target, const std::function<ByteVector()>& contents) {
   CReplaceResult result;
   const std::string file = ResolveLinks(target);
-  if (IsReadOnlyFile(file)) {
-    result.status = ReplaceStatus::kReadOnly;
-    return result;
-  }
+  if (!MayReplace(file, result)) return result;
   const std::string folder = FolderOf(file);
   std::string temporary = folder + "/." + BaseNameOf(file) + ".tmp-XXXXXX";
   const int fd = mkstemp(temporary.data());
@@ -157,6 +158,21 @@ CReplaceResult ReplaceSafely(const std::string& target, const std::function<Byte
   SyncFolder(folder);
   result.status = ReplaceStatus::kReplaced;
   return result;
+}
+
+StreamStatus WriteStandardOutput(const ByteVector& bytes, std::string& reason) {
+  if (isatty(STDOUT_FILENO)) return StreamStatus::kTerminal;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      reason = SystemReason();
+      return StreamStatus::kFailed;
+    }
+    done += static_cast<size_t>(written);
+  }
+  return StreamStatus::kWritten;
 }
 
 CreateStatus CreateNewFile(const std::string& path, const ByteVector& bytes, std::string& reason) {

@@ -28,7 +28,7 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-bool WriteAll(HANDLE file, const ByteVector& bytes) {
+bool WriteEvery(HANDLE file, const ByteVector& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     DWORD written = 0;
@@ -36,7 +36,12 @@ bool WriteAll(HANDLE file, const ByteVector& bytes) {
     if (!WriteFile(file, bytes.data() + done, want, &written, nullptr) || written == 0) return false;
     done += written;
   }
-  return FlushFileBuffers(file) != FALSE;
+  return true;
+}
+
+// Every byte, and then on the disk.
+bool WriteAll(HANDLE file, const ByteVector& bytes) {
+  return WriteEvery(file, bytes) && FlushFileBuffers(file) != FALSE;
 }
 
 }  // namespace
@@ -82,9 +87,35 @@ CReadResult ReadSaveFile(const std::string& path) {
   return result;
 }
 
-bool IsReadOnlyFile(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+// Whether a path names a device: one in the device namespace (\\.\PhysicalDrive0), or a
+// device name in any folder (NUL, CON, COM1, aux.sav), which the system's own full path
+// of it shows as one.
+bool IsDevicePath(const std::string& path) {
+  constexpr char kDeviceNamespace[] = "\\\\.\\";
+  if (path.rfind(kDeviceNamespace, 0) == 0) return true;
+  char full[MAX_PATH] = {};
+  const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  return length > 0 && length < sizeof full && std::string(full).rfind(kDeviceNamespace, 0) == 0;
+}
+
+TargetStatus CheckTarget(const std::string& path) {
+  const std::string file = ResolveLinks(path);
+  if (IsDevicePath(file)) return TargetStatus::kNotRegularFile;
+  const DWORD attributes = GetFileAttributesA(file.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+    return TargetStatus::kNotRegularFile;
+  // A pipe (under Wine also a Unix FIFO or socket) opens, but as no file on a disk.
+  HANDLE opened = CreateFileA(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (opened != INVALID_HANDLE_VALUE) {
+    const DWORD type = GetFileType(opened);
+    CloseHandle(opened);
+    if (type != FILE_TYPE_DISK) return TargetStatus::kNotRegularFile;
+  }
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    return TargetStatus::kReadOnly;
+  return TargetStatus::kReplaceable;
 }
 
 std::string ResolveLinks(const std::string& path) {
@@ -111,11 +142,7 @@ std::string ResolveLinks(const std::string& path) {
 CReplaceResult ReplaceSafely(const std::string& target, const std::function<ByteVector()>& contents) {
   CReplaceResult result;
   const std::string path = ResolveLinks(target);
-  // A read-only target is the user's own protection: it is not replaced, on any system.
-  if (IsReadOnlyFile(path)) {
-    result.status = ReplaceStatus::kReadOnly;
-    return result;
-  }
+  if (!MayReplace(path, result)) return result;
   char temporary[MAX_PATH] = {};
   if (GetTempFileNameA(FolderOf(path).c_str(), "tvr", 0, temporary) == 0) {
     result.status = ReplaceStatus::kNoTemporary;
@@ -140,6 +167,19 @@ CReplaceResult ReplaceSafely(const std::string& target, const std::function<Byte
   }
   result.status = ReplaceStatus::kReplaced;
   return result;
+}
+
+StreamStatus WriteStandardOutput(const ByteVector& bytes, std::string& reason) {
+  // Straight to the handle, past the C runtime's text mode, which would turn 0x0A into 0x0D 0x0A.
+  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (output != nullptr && output != INVALID_HANDLE_VALUE && GetConsoleMode(output, &mode))
+    return StreamStatus::kTerminal;
+  if (!WriteEvery(output, bytes)) {
+    reason = SystemReason();
+    return StreamStatus::kFailed;
+  }
+  return StreamStatus::kWritten;
 }
 
 CreateStatus CreateNewFile(const std::string& path, const ByteVector& bytes, std::string& reason) {

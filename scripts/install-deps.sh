@@ -8,7 +8,8 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok
 
 for pkg in cmake g++ make libgtest-dev googletest libbenchmark-dev clang-format \
            g++-mingw-w64-i686 xvfb fonts-noto-cjk imagemagick clang libclang-rt-14-dev \
-           libcli11-dev nlohmann-json3-dev locales fontconfig emscripten esbuild nodejs chromium; do
+           libcli11-dev nlohmann-json3-dev locales fontconfig emscripten esbuild nodejs \
+           chromium firefox-esr webkit2gtk-driver help2man groff-base dpkg-dev python3-pefile; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 # npm comes with some builds of nodejs; Debian's own nodejs needs the npm package beside it.
@@ -18,11 +19,13 @@ have_pkg wine || need+=(wine)
 have_pkg wine32:i386 || need+=(wine32:i386)
 
 top=$(cd "$(dirname "$0")/.." && pwd)
-# The browser tests' driver, at the versions of the committed lock file.
+# The browser tests' drivers, at the versions of the committed lock file. They drive the
+# browsers installed above: puppeteer is told not to download one of its own.
 npm_deps() {
   local stamp="$top/node_modules/.installed-from-lock"
   if ! cmp -s "$top/package-lock.json" "$stamp" 2>/dev/null; then
-    (cd "$top" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) && cp "$top/package-lock.json" "$stamp"
+    (cd "$top" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null) \
+      && cp "$top/package-lock.json" "$stamp"
   fi
 }
 

@@ -16,11 +16,21 @@ run_dir=$(mktemp -d /tmp/tovarune-run.XXXXXX)
 cp "$exe" "$run_dir/"
 cd "$run_dir" || exit 1
 # Wine starts its own helper processes (services, the desktop) from whichever program runs
-# first, and they inherit that program's output. Writing to a file, not to the caller's
-# pipe, lets the caller see the end of this program's output when the program ends, not
-# when the last helper does.
-wine "./$(basename "$exe")" "$@" >"$run_dir/output.txt" 2>&1 </dev/null
+# first, and they inherit that program's output. Writing to files, not to the caller's
+# pipes, lets the caller see the end of this program's output when the program ends, not
+# when the last helper does. Standard output comes back byte for byte (a program may write
+# a file there); Wine's own notes on standard error are left out.
+# TOVARUNE_WINE_FILE_LIMIT_KB: every file the program writes stops at that size, as on a full
+# disk (for the tests of a failed write).
+(
+  if [ -n "${TOVARUNE_WINE_FILE_LIMIT_KB:-}" ]; then
+    trap '' XFSZ
+    ulimit -f "$TOVARUNE_WINE_FILE_LIMIT_KB"
+  fi
+  exec wine "./$(basename "$exe")" "$@" >"$run_dir/stdout" 2>"$run_dir/stderr" </dev/null
+)
 status=$?
-grep -v -e 'Read access denied for device' "$run_dir/output.txt"
+cat "$run_dir/stdout"
+grep -v -e 'Read access denied for device' "$run_dir/stderr" >&2
 cd / && rm -rf "$run_dir"
 exit $status

@@ -1,6 +1,6 @@
 # Writes the service worker from its template: the list of the page's files, and a cache name
-# made from their contents. Run with -DSITE_DIR, -DSITE_FILES (names separated by commas) and
-# -DTEMPLATE.
+# made from the version and the files' contents. Run with -DSITE_DIR, -DSITE_FILES (names
+# separated by commas), -DVERSION and -DTEMPLATE.
 string(REPLACE "," ";" SITE_FILES "${SITE_FILES}")
 set(contents "")
 foreach(file ${SITE_FILES})

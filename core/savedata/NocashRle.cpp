@@ -25,7 +25,10 @@ CDecoded Decode(const unsigned char* input, size_t size, size_t limit) {
   CDecoded decoded;
   size_t at = 0;
   auto emit = [&](const unsigned char* from, size_t count, bool repeat) {
-    if (count > limit - decoded.bytes.size()) return false;
+    if (count > limit - decoded.bytes.size()) {
+      decoded.pastLimit = true;
+      return false;
+    }
     if (repeat)
       decoded.bytes.insert(decoded.bytes.end(), count, *from);
     else

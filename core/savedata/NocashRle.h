@@ -12,6 +12,7 @@ namespace nocash {
 
 struct CDecoded {
   bool ok = false;          // the stream ended with its end code, inside the input
+  bool pastLimit = false;   // it stopped because it would have given more than the limit
   size_t streamLength = 0;  // bytes of input up to and with the end code
   std::vector<unsigned char> bytes;
 };

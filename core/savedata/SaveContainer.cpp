@@ -97,6 +97,9 @@ CSaveContainer CSaveContainer::Detect(const std::vector<unsigned char>& file) {
       return dataAt(ContainerKind::kRawPadded, 0, kGameDataLength);
     return dataAt(ContainerKind::kRawTrailer, 0, kGameDataLength);
   }
+  // Before the header forms: a compressed stream may hold the magic at 154 or 500 by chance,
+  // and the emulator that wrote the file reads it by its signature.
+  if (HasTextAt(file, 0, kNocashId, kNocashIdLength)) return DetectNocash(file);
   // Behind a header everything is the device's memory, as the devices' own readers take it
   // (a flash image may be larger than the game data).
   if (HasMagicAt(file, kHeader154)) return dataAt(ContainerKind::kHeader154, kHeader154, size);
@@ -112,32 +115,54 @@ CSaveContainer CSaveContainer::Detect(const std::vector<unsigned char>& file) {
     const uint32_t length = stated >= savemap::kMagicLength ? stated : size - kHeader164;
     return dataAt(ContainerKind::kActionReplay164, kHeader164, length);
   }
-  if (HasTextAt(file, 0, kNocashId, kNocashIdLength) && HasTextAt(file, kNocashMediaAt, kNocashMedia, 4) &&
-      size >= kNocashStream) {
-    const uint32_t method = littleendian::Read32(file.data() + kNocashMethodAt);
-    if (method == 0 && HasMagicAt(file, kNocashPlainData)) {
-      const uint32_t stated = littleendian::Read32(file.data() + kNocashSizeAt);
-      return dataAt(ContainerKind::kNocash, kNocashPlainData,
-                    stated >= savemap::kMagicLength ? stated : size - kNocashPlainData);
-    }
-    if (method == 1) {
-      const uint32_t decodedSize = littleendian::Read32(file.data() + kNocashDecodedSizeAt);
-      if (decodedSize > kLargestImage) return found;
-      nocash::CDecoded decoded =
-          nocash::Decode(file.data() + kNocashStream, size - kNocashStream, decodedSize);
-      // Only a stream that ends where it should and gives what the header says: anything else
-      // could not be written back as it came.
-      if (!decoded.ok || decoded.bytes.size() != decodedSize || !HasMagicAt(decoded.bytes, 0)) return found;
-      found.kind_ = ContainerKind::kNocashCompressed;
-      found.dataOffset_ = kNocashStream;
-      found.dataLength_ = decodedSize;
-      found.streamLength_ = static_cast<uint32_t>(decoded.streamLength);
-      found.trailerLength_ = size - kNocashStream - found.streamLength_;
-      found.codedFile_ = file;
-      found.decoded_ = std::move(decoded.bytes);
-      return found;
-    }
+  return Refused(Refusal::kNoMagic);
+}
+
+CSaveContainer CSaveContainer::Refused(Refusal why, uint32_t stated, uint32_t decoded) {
+  CSaveContainer refused;
+  refused.refusal_ = why;
+  refused.statedDecodedSize_ = stated;
+  refused.dataLength_ = decoded;
+  return refused;
+}
+
+CSaveContainer CSaveContainer::DetectNocash(const std::vector<unsigned char>& file) {
+  const uint32_t size = static_cast<uint32_t>(std::min<size_t>(file.size(), 0xFFFFFFFFu));
+  if (!HasTextAt(file, kNocashMediaAt, kNocashMedia, 4) || size < kNocashStream)
+    return Refused(Refusal::kNocashUnknownKind);
+  CSaveContainer found;
+  const uint32_t method = littleendian::Read32(file.data() + kNocashMethodAt);
+  if (method == 0) {
+    if (!HasMagicAt(file, kNocashPlainData)) return Refused(Refusal::kNocashNoMagic);
+    const uint32_t stated = littleendian::Read32(file.data() + kNocashSizeAt);
+    found.kind_ = ContainerKind::kNocash;
+    found.dataOffset_ = kNocashPlainData;
+    found.dataLength_ = std::min(stated >= savemap::kMagicLength ? stated : size, size - kNocashPlainData);
+    found.trailerLength_ = size - kNocashPlainData - found.dataLength_;
+    return found;
   }
+  if (method != 1) return Refused(Refusal::kNocashUnknownKind);
+  // The stream decides, as an emulator's import reads it: decoded to its end code, it
+  // is the data, whatever size the header states.
+  const uint32_t stated = littleendian::Read32(file.data() + kNocashDecodedSizeAt);
+  nocash::CDecoded decoded = nocash::Decode(file.data() + kNocashStream, size - kNocashStream, kLargestImage);
+  if (decoded.pastLimit) return Refused(Refusal::kNocashTooLarge);
+  if (!decoded.ok) return Refused(Refusal::kNocashStreamCut);
+  if (!HasMagicAt(decoded.bytes, 0)) return Refused(Refusal::kNocashNoMagic);
+  const uint32_t length = static_cast<uint32_t>(decoded.bytes.size());
+  // A stream that stops short of both areas is taken only as long as the header agrees: a file
+  // cut short by its writer, as a raw one may be.
+  if (length != stated && length < kGameDataLength)
+    return Refused(Refusal::kNocashDecodesShort, stated, length);
+  found.kind_ = ContainerKind::kNocashCompressed;
+  found.dataOffset_ = kNocashStream;
+  found.dataLength_ = length;
+  found.streamLength_ = static_cast<uint32_t>(decoded.streamLength);
+  found.trailerLength_ = size - kNocashStream - found.streamLength_;
+  found.statedDecodedSize_ = stated;
+  found.decodedSizeWrong_ = length != stated;
+  found.codedFile_ = file;
+  found.decoded_ = std::move(decoded.bytes);
   return found;
 }
 
@@ -148,7 +173,33 @@ std::string CSaveContainer::Description() const {
     text += ", cut short (" + std::to_string(dataLength_) + " bytes of game data)";
   if (trailerLength_ > 0 && kind_ != ContainerKind::kRawPadded)
     text += ", " + std::to_string(trailerLength_) + "-byte trailer";
+  if (decodedSizeWrong_)
+    text += ", unpacked size " + std::to_string(statedDecodedSize_) + " in its header (written as " +
+            std::to_string(dataLength_) + ")";
   return text;
+}
+
+std::string CSaveContainer::RefusalText() const {
+  const std::string limit = std::to_string(kLargestImage / (1024 * 1024)) + " MiB";
+  switch (refusal_) {
+    case Refusal::kNone:
+      return "holds game data";
+    case Refusal::kNoMagic:
+      return "holds no game data (no \"DRAGON QUEST IX\" in any form it knows)";
+    case Refusal::kNocashUnknownKind:
+      return "holds no game data: a no$gba file of a kind it does not read (it reads SRAM saves, plain or "
+             "compressed)";
+    case Refusal::kNocashNoMagic:
+      return "holds no game data: its no$gba data does not begin with \"DRAGON QUEST IX\"";
+    case Refusal::kNocashStreamCut:
+      return "is cut short: its no$gba stream ends before its end code";
+    case Refusal::kNocashDecodesShort:
+      return "is cut short: its no$gba stream ends early, after " + std::to_string(dataLength_) +
+             " bytes of the " + std::to_string(statedDecodedSize_) + " its header states";
+    case Refusal::kNocashTooLarge:
+      return "holds a no$gba stream that decodes to more than " + limit + ", more than any save";
+  }
+  return "holds no game data";
 }
 
 std::vector<unsigned char> CSaveContainer::ImageOf(std::vector<unsigned char> file) const {
@@ -158,10 +209,16 @@ std::vector<unsigned char> CSaveContainer::ImageOf(std::vector<unsigned char> fi
 
 std::vector<unsigned char> CSaveContainer::Wrap(const unsigned char* image, size_t size) const {
   if (!IsCoded()) return std::vector<unsigned char>(image, image + size);
-  if (size == decoded_.size() && std::equal(image, image + size, decoded_.begin())) return codedFile_;
-  // The magic at 154 or 500 would make the file open as a header form, and those places are
-  // looked at first. Where the coded data happens to put it there, empty runs (a long run
-  // of count 0, which decodes to nothing) at the stream's start move it on.
+  if (size == decoded_.size() && std::equal(image, image + size, decoded_.begin())) {
+    if (!decodedSizeWrong_) return codedFile_;
+    std::vector<unsigned char> file = codedFile_;  // the stream as it came, its size set right
+    littleendian::Write32(file.data() + kNocashDecodedSizeAt, static_cast<uint32_t>(size));
+    return file;
+  }
+  // A reader that looks for the magic at 154 or 500 before no$gba's signature (as every
+  // version of this program before it did) would take the file for a header form. Where the
+  // coded data happens to put the magic there, empty runs (a long run of count 0, which
+  // decodes to nothing) at the stream's start move it on.
   std::vector<unsigned char> file;
   for (int shift = 0;; ++shift) {
     file = CodedFile(image, size, shift);

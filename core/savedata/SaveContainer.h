@@ -39,13 +39,25 @@ const CContainerKindName& NameOf(ContainerKind kind);
 // read or taken in.
 constexpr uint32_t kLargestSaveFile = 16u * 1024 * 1024;
 
+// Why a file holds no game data that can be opened.
+enum class Refusal {
+  kNone,
+  kNoMagic,             // no "DRAGON QUEST IX" in any form
+  kNocashUnknownKind,   // no$gba's signature, but not its SRAM file of method 0 or 1
+  kNocashNoMagic,       // a no$gba file whose data is not this game's
+  kNocashStreamCut,     // a compressed no$gba file whose stream runs off the file's end
+  kNocashDecodesShort,  // ... whose stream ends before both areas and before the size it states
+  kNocashTooLarge,      // ... whose stream decodes to more than any save holds
+};
+
 // The bytes of both save areas: what a raw save holds.
 constexpr uint32_t kGameDataLength = savemap::kSuspendAreaBase + savemap::kAreaLength;
 
 class CSaveContainer {
  public:
-  // Magic at 0, 154 and 500 first, in that order, as ever; only then the places no earlier
-  // version looked at (164, no$gba's data), so a file that opened before opens as before.
+  // The magic at 0 first; then no$gba's signature at 0, which makes the file no$gba's or
+  // nothing (its stream may hold the magic anywhere); then the magic at 154 and 500, and only
+  // then behind the 164-byte header, so a file that opened before opens as before.
   static CSaveContainer Detect(const std::vector<unsigned char>& file);
 
   CSaveContainer() = default;
@@ -54,6 +66,9 @@ class CSaveContainer {
   bool HasGameData() const { return kind_ != ContainerKind::kUnknown; }
   // "DeSmuME .dsv, 122-byte footer", with the trailer and a short data named.
   std::string Description() const;
+  // Without game data: why, as words that follow the file's name ("holds no game data ...").
+  Refusal WhyRefused() const { return refusal_; }
+  std::string RefusalText() const;
 
   // Where the game data begins in the file (no$gba compressed: its coded stream), and how many
   // bytes of it the file holds (compressed: decoded); the bytes behind it that no field names.
@@ -84,7 +99,14 @@ class CSaveContainer {
   std::vector<unsigned char> codedFile_;
   std::vector<unsigned char> decoded_;
   uint32_t streamLength_ = 0;
+  // The unpacked size the header states, when it is not the size the stream decodes to; the
+  // file is written with the right one.
+  uint32_t statedDecodedSize_ = 0;
+  bool decodedSizeWrong_ = false;
   std::vector<unsigned char> footer_;
+  Refusal refusal_ = Refusal::kNone;
+  static CSaveContainer Refused(Refusal why, uint32_t stated = 0, uint32_t decoded = 0);
+  static CSaveContainer DetectNocash(const std::vector<unsigned char>& file);
 };
 
 // The forms convert writes: what melonDS takes (the game data padded with 0xFF to the size of

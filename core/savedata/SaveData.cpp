@@ -18,11 +18,13 @@ int32_t CSaveData::AreaTableEntry(int entry) const {
 bool CSaveData::Adopt(std::vector<unsigned char> fileBytes, SaveArea area) {
   areaBase_ = BaseOf(area);
   headerOffset_ = 0;
-  container_ = CSaveContainer::Detect(fileBytes);
-  if (!container_.HasGameData()) {
+  CSaveContainer found = CSaveContainer::Detect(fileBytes);
+  if (!found.HasGameData()) {
     Drop();
+    container_ = std::move(found);  // which says why
     return false;
   }
+  container_ = std::move(found);
   buffer_ = container_.ImageOf(std::move(fileBytes));
   fileSize_ = static_cast<uint32_t>(buffer_.size());
   buffer_.push_back(0);  // the terminating zero byte that never reaches the disk

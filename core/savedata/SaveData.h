@@ -44,7 +44,7 @@ class CSaveData {
   // Replaces the document with a complete file and opens the given area. Returns true when
   // the container holds game data (the magic at 0, 154 or 500 first, then the places of the
   // other containers); otherwise the document is left empty (nothing loaded), as a file
-  // without game data is no save.
+  // without game data is no save, and Container() says why.
   bool Adopt(std::vector<unsigned char> fileBytes, SaveArea area);
   void Drop();
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,16 +75,40 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// How the program is started, beyond its arguments.
+struct CliOptions {
+  // Every file the program writes stops at this size: its writes fail as on a full disk (the
+  // signal that would end it is ignored).
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+  // Standard output on a terminal of its own (a pseudo-terminal nobody types at) instead of a
+  // file; what reaches it is read back into `out`.
+  bool outputToTerminal = false;
+  // The folder it runs in; the test's own when empty.
+  std::string folder;
+};
+
 // Runs tovarune-cli with args; its output goes through files, so a long output cannot
 // block it.
-inline Result Cli(const std::vector<std::string>& args) {
+inline Result Cli(const std::vector<std::string>& args, const CliOptions& options = {}) {
   ScratchFolder io;
   const std::string outPath = (io / "out").string(), errPath = (io / "err").string();
+  int terminal = -1;
+  std::string terminalPath;
+  if (options.outputToTerminal) {
+    terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) return {};
+    terminalPath = ptsname(terminal);
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (options.outputToTerminal)
+    posix_spawn_file_actions_addopen(&actions, 1, terminalPath.c_str(), O_WRONLY | O_NOCTTY, 0);
+  else
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (!options.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, options.folder.c_str());
   std::vector<std::string> argv_strings{TOVARUNE_CLI};
   argv_strings.insert(argv_strings.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -90,13 +116,44 @@ inline Result Cli(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   pid_t pid = 0;
   Result result;
-  if (posix_spawn(&pid, TOVARUNE_CLI, &actions, nullptr, argv.data(), environ) == 0) {
+  // The limit and the ignored signal are inherited by the child; this process has them only
+  // while it starts the child.
+  const bool limited = options.fileSizeLimit != RLIM_INFINITY;
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  rlimit limit = before;
+  limit.rlim_cur = std::min(options.fileSizeLimit, before.rlim_max);
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  if (limited) {
+    sigaction(SIGXFSZ, &ignore, &previous);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  const int spawned = posix_spawn(&pid, TOVARUNE_CLI, &actions, nullptr, argv.data(), environ);
+  if (limited) {
+    setrlimit(RLIMIT_FSIZE, &before);
+    sigaction(SIGXFSZ, &previous, nullptr);
+  }
+  if (spawned == 0) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    // A terminal is read while the program runs: one that nobody reads would stop it.
+    while (waitpid(pid, &status, terminal < 0 ? 0 : WNOHANG) == 0) {
+      char chunk[4096];
+      const ssize_t got = read(terminal, chunk, sizeof chunk);
+      if (got > 0) result.out.append(chunk, static_cast<size_t>(got));
+      if (got <= 0) usleep(1000);
+    }
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   posix_spawn_file_actions_destroy(&actions);
-  result.out = ReadText(outPath);
+  if (terminal >= 0) {
+    char chunk[4096];
+    for (ssize_t got; (got = read(terminal, chunk, sizeof chunk)) > 0;) result.out.append(chunk, size_t(got));
+    close(terminal);
+  } else {
+    result.out = ReadText(outPath);
+  }
   result.err = ReadText(errPath);
   return result;
 }

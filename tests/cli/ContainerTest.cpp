@@ -9,6 +9,7 @@
 
 #include "CliFixture.h"
 #include "ContainerFixture.h"
+#include "savedata/NocashRle.h"
 
 namespace cli {
 namespace {
@@ -159,6 +160,87 @@ TEST(Convert, RefusesWhatItCannotConvertAndWritesNothing) {
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"in.sav"});
   }
+}
+
+// A file with no$gba's signature is read as no$gba's or refused; each refusal names its reason
+// in one line, and nothing is written.
+TEST(ReadRefusal, EachContainerRefusalSaysWhy) {
+  const auto nocashStream = [](Bytes stream, uint32_t stated) {
+    return containers::NocashFile(stream, stated);
+  };
+  Bytes cutStream = containers::NocashCompressed(GameImage());
+  cutStream.resize(5000);
+  Bytes shortData = GameImage();
+  shortData.resize(30000);
+  Bytes otherMethod = containers::NocashPlain(GameImage());
+  otherMethod[0x44] = 2;
+  std::memcpy(otherMethod.data() + 154, savemap::kMagic, savemap::kMagicLength);  // no header form either
+  struct Case {
+    const char* label;
+    Bytes file;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"no magic", Bytes(70000, 0x11), "holds no game data (no \"DRAGON QUEST IX\" in any form it knows)"},
+      {"no$gba of another method", otherMethod,
+       "holds no game data: a no$gba file of a kind it does not read (it reads SRAM saves, plain or "
+       "compressed)"},
+      {"no$gba stream cut", cutStream, "is cut short: its no$gba stream ends before its end code"},
+      {"no$gba stream short of its size",
+       nocashStream(nocash::Encode(shortData.data(), shortData.size()), 65536),
+       "is cut short: its no$gba stream ends early, after 30000 bytes of the 65536 its header states"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    const std::string in = SaveFile(folder, "in.sav", c.file);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"info", in},
+          {"set", in, "money=1", "-o", (folder / "out.sav").string()}}) {
+      const Result result = Cli(args);
+      EXPECT_EQ(result.status, 2);
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(result.err, "tovarune-cli: " + in + " " + c.reason + "\n");
+    }
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"in.sav"});
+  }
+}
+
+// A compressed no$gba file whose stream holds the magic at 154 or 500 is no$gba's: info says
+// so, and an edit is coded into the stream, never written over it at a header's offset.
+TEST(Set, ACompressedNoGbaFileWithTheMagicWhereAHeaderWouldBeIsEditedAsNoGba) {
+  for (size_t at : {size_t{154}, size_t{500}}) {
+    SCOPED_TRACE(at);
+    Bytes data;
+    const Bytes file = containers::NocashWithMagicAt(at, &data);
+    ScratchFolder folder;
+    const std::string in = SaveFile(folder, "in.sav", file), out = (folder / "out.sav").string();
+    const Result info = Cli({"info", in});
+    EXPECT_NE(info.out.find("Header  80 bytes before the game data\nForm    no$gba, compressed\n"),
+              std::string::npos)
+        << info.out << info.err;
+    ASSERT_EQ(Cli({"set", in, "--area", "suspend", "money=5", "-o", out}).status, 0);
+    const Bytes expected =
+        WindowWrite(data, kOpenSuspend, [](CSaveData& doc) { doc.WriteField(savemap::field::kMoney, 5); });
+    EXPECT_TRUE(containers::RunLengthDecoded(ReadBytes(out), 0x50) == expected);
+  }
+}
+
+// The unpacked size in a compressed no$gba file's header is not what decides: info names a
+// wrong one, and the file is written with the right one.
+TEST(Info, AWrongUnpackedSizeIsNamedAndSetRightOnWriting) {
+  Bytes file = containers::NocashCompressed(GameImage());
+  containers::Put32(file, 0x4C, 65535);
+  ScratchFolder folder;
+  const std::string in = SaveFile(folder, "in.sav", file), out = (folder / "out.sav").string();
+  const Result info = Cli({"info", in, "--json"});
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_EQ(nlohmann::json::parse(info.out)["container"]["description"],
+            "no$gba, compressed, 7-byte trailer, unpacked size 65535 in its header (written as 65536)");
+  ASSERT_EQ(Cli({"fix", in, "-o", out}).status, 0);
+  const Bytes written = ReadBytes(out);
+  EXPECT_EQ(containers::ReadLe(written, 0x4C), 65536u);
+  EXPECT_TRUE(containers::RunLengthDecoded(written, 0x50) == GameImage());
 }
 
 // Only a regular file of save size is read: a device, a FIFO or a folder would hang the

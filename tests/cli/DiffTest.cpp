@@ -264,6 +264,72 @@ TEST(Diff, AByteNoFieldNamesIsShownWithItsOffsetAndBothValues) {
   EXPECT_EQ(result.out, std::string("save: the same\n") + expected);
 }
 
+// A changed run of bytes is shown whole up to 16 bytes; a longer one is cut there, and says so.
+TEST(Diff, ARunOfChangedBytesIsCutAfterSixteen) {
+  struct Case {
+    uint32_t length;
+    bool cut;
+  };
+  for (const Case& c : {Case{15, false}, Case{16, false}, Case{17, true}}) {
+    SCOPED_TRACE(c.length);
+    ScratchFolder folder;
+    Bytes original = Original(), changed = original;
+    // Between the thirteenth member record (ends at 7571) and the item bag (7664).
+    for (uint32_t i = 0; i < c.length; ++i) {
+      original[7580 + i] = 0x00;
+      changed[7580 + i] = 0xEE;
+    }
+    const std::string a = SaveFile(folder, "a.sav", original), b = SaveFile(folder, "b.sav", changed);
+    const Result result = Cli({"diff", a, b, "--area", "save"});
+    EXPECT_EQ(result.status, 1);
+    std::string before, after;
+    for (uint32_t i = 0; i < std::min<uint32_t>(c.length, 16); ++i) {
+      before += i == 0 ? "00" : " 00";
+      after += i == 0 ? "ee" : " ee";
+    }
+    const std::string more = c.cut ? " ..." : "";
+    EXPECT_EQ(result.out, "save:\n  area offset 7580 (0x1d9c), " + std::to_string(c.length) +
+                              " bytes: " + before + more + " -> " + after + more + "\n");
+  }
+}
+
+// An id that no catalogue row holds shows as the row it stands for (the empty slot, "不明"):
+// a change between two such ids is still named, by the stored numbers.
+TEST(Diff, AChangeBetweenTwoUnknownIdsIsNamedByTheStoredNumbers) {
+  struct Case {
+    const char* name;
+    uint32_t offset;  // in the first member's record
+    uint32_t width;
+    uint32_t before;
+    uint32_t after;
+  };
+  const Case cases[] = {
+      {"member.1.equip.weapon", savemap::member::kWeapon, 2, 21000, 21001},
+      {"member.1.equip.accessory", savemap::member::kAccessory, 2, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes original = Original(), changed = original;
+    const uint32_t at = savemap::MemberBase(0) + c.offset;
+    for (uint32_t i = 0; i < c.width; ++i) {
+      original[at + i] = static_cast<unsigned char>(c.before >> (8 * i));
+      changed[at + i] = static_cast<unsigned char>(c.after >> (8 * i));
+    }
+    ScratchFolder folder;
+    const std::string a = SaveFile(folder, "a.sav", WithChecksums(original));
+    const std::string b = SaveFile(folder, "b.sav", WithChecksums(changed));
+    const DiffOutput diff = DiffJson(a, b);
+    EXPECT_EQ(diff.status, 1);
+    EXPECT_EQ(diff.save.values, (Names{c.name, "checksum"}));
+    EXPECT_TRUE(diff.save.rawOffsets.empty()) << "the change is named, not shown as bytes";
+    const Result text = Cli({"diff", a, b, "--area", "save"});
+    EXPECT_NE(text.out.find(std::string(c.name) + ": そうびなし (stored " + std::to_string(c.before) +
+                            ") -> そうびなし (stored " + std::to_string(c.after) + ")\n"),
+              std::string::npos)
+        << text.out;
+  }
+}
+
 TEST(Diff, FilesWithDifferentHeadersOrTrailersCompareTheirGameData) {
   ScratchFolder folder;
   const Bytes plain = Original();

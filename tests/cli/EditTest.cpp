@@ -2,7 +2,10 @@
 // the window writes for the same edit (the same core calls on the same file), by the rules
 // of a safe write; and bad input writes nothing at all.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
+#include <cstring>
 #include <functional>
 
 #include "CliFixture.h"
@@ -150,6 +153,22 @@ TEST(InPlace, KeepsTheFirstBackupAndNeverReplacesIt) {
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.sav", "game.sav.bak"}));
 }
 
+// A folder or a FIFO where FILE.bak would go is no backup: --in-place would leave the user
+// without one, so it writes nothing.
+TEST(InPlace, WhatIsNoFileInTheBackupsPlaceIsNoBackup) {
+  ScratchFolder folder;
+  const Bytes original = PartyImage();
+  const std::string file = SaveFile(folder, "game.sav", original);
+  std::filesystem::create_directory(file + ".bak");
+  const Result result = Cli({"set", file, "money=1", "--in-place"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "tovarune-cli: cannot keep the backup " + file +
+                            ".bak: it is not a regular file; nothing written\n");
+  EXPECT_TRUE(ReadBytes(file) == original);
+  EXPECT_TRUE(std::filesystem::is_empty(file + ".bak"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.sav", "game.sav.bak"}));
+}
+
 TEST(SafeWrite, AReplacedTargetKeepsItsPermissions) {
   ScratchFolder folder;
   const std::string in = SaveFile(folder, "in.sav", PartyImage());
@@ -167,14 +186,100 @@ TEST(SafeWrite, AFailedReplaceRemovesItsTemporaryFile) {
   ScratchFolder folder;
   const Bytes file = PartyImage();
   const std::string in = SaveFile(folder, "in.sav", file);
-  std::filesystem::create_directory(folder / "taken.sav");  // rename cannot put a file there
-  const Result result = Cli({"set", in, "money=1", "-o", (folder / "taken.sav").string()});
-  EXPECT_EQ(result.status, 2);
-  EXPECT_NE(result.err.find("cannot write " + (folder / "taken.sav").string()), std::string::npos)
-      << result.err;
-  EXPECT_NE(result.err.find("it is left as it was"), std::string::npos) << result.err;
+  const Bytes old = PartyImage(0, 999);
+  const std::string target = SaveFile(folder, "target.sav", old);
+  SaveFile(folder, "target.sav.bak", old);  // kept already, so --in-place goes straight to the write
+  CliOptions diskFull;
+  diskFull.fileSizeLimit = 4096;  // the disk fills up after 4096 bytes of the new file
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"set", in, "money=1", "-o", target}, {"fix", target, "--in-place"}}) {
+    SCOPED_TRACE(args[0]);
+    const Result result = Cli(args, diskFull);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("cannot write " + target), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("it is left as it was"), std::string::npos) << result.err;
+    EXPECT_TRUE(ReadBytes(in) == file);
+    EXPECT_TRUE(ReadBytes(target) == old) << "the target changed";
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"in.sav", "target.sav", "target.sav.bak"}));
+  }
+}
+
+// A target that is no regular file is refused before anything is written: one line, exit 2,
+// and the FIFO, socket or folder stays what it was (the system's rename would put a file in
+// its place).
+TEST(SafeWrite, ATargetThatIsNoRegularFileIsNeverReplaced) {
+  ScratchFolder folder;
+  const Bytes file = PartyImage();
+  const std::string in = SaveFile(folder, "in.sav", file);
+  const std::string fifo = (folder / "pipe").string(), socketPath = (folder / "socket").string();
+  const std::string directory = (folder / "folder").string(), link = (folder / "link.sav").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int unixSocket = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(bind(unixSocket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::filesystem::create_directory(directory);
+  std::filesystem::create_symlink("pipe", link);  // a link is followed: to a FIFO, still no file
+  const auto kindOf = [](const std::string& path) { return std::filesystem::status(path).type(); };
+  const std::vector<std::string> targets = {fifo, socketPath, directory, link};
+  std::vector<std::filesystem::file_type> kinds;
+  for (const std::string& target : targets) kinds.push_back(kindOf(target));
+  const std::vector<std::string> names = folder.Names();
+  for (const std::string& target : targets) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"set", in, "money=1", "-o", target},
+                                                 {"fix", in, "-o", target},
+                                                 {"convert", in, "--to", "dsv", "-o", target}}) {
+      SCOPED_TRACE(args[0] + " -o " + target);
+      const Result result = Cli(args);
+      EXPECT_EQ(result.status, 2);
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(result.err, "tovarune-cli: " + target + " is not a regular file; nothing written\n");
+    }
+  }
+  close(unixSocket);
+  for (size_t i = 0; i < targets.size(); ++i) EXPECT_EQ(kindOf(targets[i]), kinds[i]) << targets[i];
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_TRUE(ReadBytes(in) == file);
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"in.sav", "taken.sav"}));
+  EXPECT_EQ(folder.Names(), names) << "nothing new in the folder";
+  EXPECT_TRUE(std::filesystem::is_empty(directory));
+}
+
+// "-o -" is standard output, as Unix tools read it: the file's bytes and nothing else, and no
+// file named "-". A terminal takes no save.
+TEST(StandardOutput, ADashWritesTheFileThereAndNothingElse) {
+  ScratchFolder folder;
+  const Bytes file = PartyImage(500);
+  const std::string in = SaveFile(folder, "in.sav", file);
+  const EditCase cases[] = {
+      {{"set", in, "money=77"}, kOpenSave, Decide(0, "77")},
+      {{"fix", in, "--area", "suspend"}, kOpenSuspend, [](CSaveData&) {}},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-o", "-"});
+    CliOptions inTheFolder;
+    inTheFolder.folder = folder.Path().string();  // where a file named "-" would appear
+    const Result result = Cli(args, inTheFolder);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(Bytes(result.out.begin(), result.out.end()) == WindowWrite(file, c.openCommand, c.edit));
+  }
+  const Result converted = Cli({"convert", in, "--to", "raw", "-o", "-"});
+  EXPECT_EQ(converted.status, 0) << converted.err;
+  EXPECT_TRUE(Bytes(converted.out.begin(), converted.out.end()) == Bytes(file.begin() + 500, file.end()));
+
+  const Result terminal =
+      Cli({"set", in, "money=1", "-o", "-"}, {RLIM_INFINITY, true, folder.Path().string()});
+  EXPECT_EQ(terminal.status, 2);
+  EXPECT_EQ(terminal.out, "");
+  EXPECT_EQ(terminal.err,
+            "tovarune-cli: standard output is a terminal, which takes no save; redirect it to a file or give "
+            "-o OUT\n");
+  EXPECT_TRUE(ReadBytes(in) == file);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"in.sav"});
 }
 
 // Every way to fail: exit 2, one line on stderr naming the problem, every file as it was

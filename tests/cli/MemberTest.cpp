@@ -9,6 +9,8 @@
 
 #include "CliFixture.h"
 #include "character/MemberModel.h"
+#include "fields/Catalogue.h"
+#include "fields/ValueNames.h"
 #include "party/InputInfo.h"
 
 namespace cli {
@@ -175,6 +177,64 @@ TEST(SetMember, UnknownMembersFieldsAndValuesWriteNothing) {
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
     EXPECT_TRUE(ReadBytes(in) == file);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"in.sav"});
+  }
+}
+
+// An appearance type is taken by its row number only inside its list: the last row is the
+// list's, one past it is no row at all.
+TEST(SetMember, AnAppearanceRowPastItsListIsRefused) {
+  ScratchFolder folder;
+  const Bytes file = PartyImage();
+  const std::string in = SaveFile(folder, "in.sav", file), out = (folder / "out.sav").string();
+  for (const char* key : kAppearanceNames) {
+    const auto field = std::find_if(fields::MemberFields().begin(), fields::MemberFields().end(),
+                                    [&](const fields::CMemberField& f) { return f.key == key; });
+    ASSERT_NE(field, fields::MemberFields().end()) << key;
+    const std::string name = std::string("member.1.") + key, rows = std::to_string(field->options.size());
+    SCOPED_TRACE(name + " of " + rows + " rows");
+    const Result past = Cli({"set", in, name + "=" + rows, "-o", out});
+    EXPECT_EQ(past.status, 2);
+    EXPECT_EQ(past.err, "tovarune-cli: unknown value '" + rows + "' for " + name + "\n");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"in.sav"}) << "nothing written";
+    const Result last = Cli({"set", in, name + "=" + std::to_string(field->options.size() - 1), "-o", out});
+    EXPECT_EQ(last.status, 0) << last.err;
+    std::filesystem::remove(out);
+  }
+  EXPECT_TRUE(ReadBytes(in) == file);
+}
+
+// Control bytes in a name never reach the terminal as they are: each shows as \xNN, DEL
+// (0x7f) and ESC included, as the name box would show no character for them either.
+TEST(Member, ControlBytesOfANameAreShownEscaped) {
+  struct Case {
+    const char* bytes;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"A\x7f"
+       "B",
+       "A\\x7fB"},
+      {"\x1b[2J", "\\x1b[2J"},
+      {"C\x01\x1f"
+       "D",
+       "C\\x01\\x1fD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    ScratchFolder folder;
+    Bytes file = PartyImage();
+    SetName(file, savemap::MemberBase(0) + savemap::member::kName, c.bytes);
+    const std::string path = SaveFile(folder, "party.sav", file);
+    const Result member = Cli({"member", path, "1"});
+    ASSERT_EQ(member.status, 0) << member.err;
+    EXPECT_NE(member.out.find(std::string("Name    ") + c.shown + "  ("), std::string::npos) << member.out;
+    const Result info = Cli({"info", path});
+    EXPECT_NE(info.out.find(std::string("1  ") + c.shown + " "), std::string::npos) << info.out;
+    for (const Result* shown : {&member, &info})
+      EXPECT_EQ(std::count_if(shown->out.begin(), shown->out.end(),
+                              [](char b) { return (b >= 0 && b < 0x20 && b != '\n') || b == 0x7f; }),
+                0)
+          << "a control byte reached the output";
   }
 }
 

@@ -1,4 +1,4 @@
-// "info", "check" and "run --list" through the built program: what they print for people
+// "info", "check", "run --list" and "--version" through the built program: what they print for people
 // and for scripts, and their exit status.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "CliFixture.h"
+#include "Version.h"
 #include "bulk/CommandTable.h"
 
 namespace cli {
@@ -162,6 +163,18 @@ TEST(Help, TheProgramAndEachSubcommandExplainThemselves) {
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find("Usage: tovarune-cli"), std::string::npos) << result.out;
   }
+}
+
+TEST(Version, BothSpellingsPrintTheProgramAndTheProjectsVersionAlone) {
+  for (const char* flag : {"--version", "-V"}) {
+    SCOPED_TRACE(flag);
+    const Result result = Cli({flag});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, std::string("tovarune-cli ") + kTovaruneVersion + "\n");
+    EXPECT_EQ(result.err, "");
+  }
+  // A subcommand is still required for anything else.
+  EXPECT_EQ(Cli({}).status, 2);
 }
 
 }  // namespace

@@ -190,4 +190,52 @@ inline Bytes NocashCompressed(const Bytes& data) {
   return file;
 }
 
+// no$gba's blocks written out one by one: copy blocks of up to 127 bytes, a long run.
+inline void AppendCopy(Bytes& stream, const Bytes& bytes) {
+  for (size_t at = 0; at < bytes.size(); at += 127) {
+    const size_t length = std::min<size_t>(127, bytes.size() - at);
+    stream.push_back(static_cast<unsigned char>(length));
+    stream.insert(stream.end(), bytes.begin() + at, bytes.begin() + at + length);
+  }
+}
+
+inline void AppendRun(Bytes& stream, unsigned char byte, uint32_t count) {
+  stream.insert(stream.end(),
+                {0x80, byte, static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8)});
+}
+
+// A compressed no$gba file around a stream (end code included), its header stating the sizes.
+inline Bytes NocashFile(const Bytes& stream, uint32_t decodedSize) {
+  Bytes file = NocashHeader(1);
+  Append32(file, static_cast<uint32_t>(stream.size()));
+  Append32(file, decodedSize);
+  Append(file, stream);
+  return file;
+}
+
+// What no$gba writes for a save area that is the magic, a few bytes and 0xFF to its end, the
+// suspend area a copy of it: the suspend area's copy block puts the magic at file position
+// `at` (154 or 500), where the header forms look for it. `data` receives the game data.
+inline Bytes NocashWithMagicAt(size_t at, Bytes* data = nullptr) {
+  for (size_t filler = 0; filler < 1000; ++filler) {
+    Bytes head(savemap::kMagic, savemap::kMagic + savemap::kMagicLength);
+    Append(head, Pattern(filler, 30));
+    Bytes area;
+    AppendCopy(area, head);
+    AppendRun(area, 0xFF, savemap::kAreaLength - static_cast<uint32_t>(head.size()));
+    // The suspend area's first block follows; its code byte comes before the magic.
+    if (0x50 + area.size() + 1 != at) continue;
+    Bytes stream = area;
+    Append(stream, area);
+    stream.push_back(0);
+    if (data != nullptr) {
+      *data = head;
+      data->resize(savemap::kAreaLength, 0xFF);
+      Append(*data, Bytes(*data));
+    }
+    return NocashFile(stream, 2 * savemap::kAreaLength);
+  }
+  return {};
+}
+
 }  // namespace containers

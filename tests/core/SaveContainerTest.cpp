@@ -107,13 +107,15 @@ TEST_P(Containers, OpenShowsThePartyAndAnEditKeepsEveryByteOutsideTheGameData) {
 INSTANTIATE_TEST_SUITE_P(EveryForm, Containers, ::testing::ValuesIn(kContainers), TestName<ContainerCase>);
 
 // A file cut short or whose fields disagree: either taken by the trailer rule (or as a short
-// file, as a raw one always was), or not opened at all. Never a read outside the bytes.
+// file, as a raw one always was), or not opened at all, for a reason it names. Never a read
+// outside the bytes.
 struct DamagedCase {
   const char* label;
   std::function<Bytes()> build;
   bool opens;
   ContainerKind kind;
   uint32_t dataLength;
+  Refusal refusal;
 };
 
 Bytes Cut(Bytes file, size_t size) {
@@ -126,41 +128,74 @@ Bytes WithField(Bytes file, size_t at, uint32_t value) {
   return file;
 }
 
+Bytes WithMagicAt(Bytes file, size_t at) {
+  file.resize(std::max(file.size(), at + savemap::kMagicLength));
+  std::memcpy(file.data() + at, savemap::kMagic, savemap::kMagicLength);
+  return file;
+}
+
+// The magic, then runs of zeros beyond any save's size.
+Bytes NocashBeyondAnySave() {
+  Bytes stream;
+  AppendCopy(stream, Bytes(savemap::kMagic, savemap::kMagic + savemap::kMagicLength));
+  for (int i = 0; i < 257; ++i) AppendRun(stream, 0x00, 0xFFFF);
+  stream.push_back(0);
+  return NocashFile(stream, 65536);
+}
+
+constexpr Refusal kOpens = Refusal::kNone;
+
 const DamagedCase kDamaged[] = {
-    {"raw cut short", [] { return Cut(GameImage(), 20000); }, true, ContainerKind::kRaw, 20000},
+    {"raw cut short", [] { return Cut(GameImage(), 20000); }, true, ContainerKind::kRaw, 20000, kOpens},
     {"only 14 bytes of magic", [] { return Bytes(savemap::kMagic, savemap::kMagic + 14); }, false,
-     ContainerKind::kUnknown, 0},
+     ContainerKind::kUnknown, 0, Refusal::kNoMagic},
     {"dsv whose padded size disagrees",
      [] { return WithHeader(GameImage(), DesmumeFooter(65536, 65000, 3, 2, 65536)); }, true,
-     ContainerKind::kRawTrailer, 65536},
+     ContainerKind::kRawTrailer, 65536, kOpens},
     {"dsv of version 1", [] { return WithHeader(GameImage(), DesmumeFooter(65536, 65536, 3, 2, 65536, 1)); },
-     true, ContainerKind::kRawTrailer, 65536},
+     true, ContainerKind::kRawTrailer, 65536, kOpens},
     {"dsv cut inside its footer", [] { return Cut(Dsv(GameImage()), 65536 + 100); }, true,
-     ContainerKind::kRawTrailer, 65536},
+     ContainerKind::kRawTrailer, 65536, kOpens},
     {"duc 164 cut short", [] { return Cut(WithHeader(MediaEditionHeader(65536), GameImage()), 164 + 1000); },
-     true, ContainerKind::kActionReplay164, 1000},
+     true, ContainerKind::kActionReplay164, 1000, kOpens},
     {"duc 164 stating less than it holds", [] { return WithHeader(MediaEditionHeader(32768), GameImage()); },
-     true, ContainerKind::kActionReplay164, 32768},
+     true, ContainerKind::kActionReplay164, 32768, kOpens},
     {"duc 164 without its mark",
      [] {
        Bytes file = WithHeader(MediaEditionHeader(65536), GameImage());
        file[0xA3] = 0;
        return file;
      },
-     false, ContainerKind::kUnknown, 0},
+     false, ContainerKind::kUnknown, 0, Refusal::kNoMagic},
     {"no$gba stating more than it holds", [] { return Cut(NocashPlain(GameImage()), 0x4C + 30000); }, true,
-     ContainerKind::kNocash, 30000},
+     ContainerKind::kNocash, 30000, kOpens},
     {"no$gba of an unknown method", [] { return WithField(NocashPlain(GameImage()), 0x44, 2); }, false,
-     ContainerKind::kUnknown, 0},
+     ContainerKind::kUnknown, 0, Refusal::kNocashUnknownKind},
+    {"no$gba of another medium",
+     [] {
+       Bytes file = NocashPlain(GameImage());
+       std::memcpy(file.data() + 0x40, "FLSH", 4);
+       return file;
+     },
+     false, ContainerKind::kUnknown, 0, Refusal::kNocashUnknownKind},
+    // no$gba's signature makes the file no$gba's or nothing, wherever else the magic stands.
+    {"no$gba of an unknown method with the magic at 154",
+     [] { return WithMagicAt(WithField(NocashPlain(GameImage()), 0x44, 2), 154); }, false,
+     ContainerKind::kUnknown, 0, Refusal::kNocashUnknownKind},
+    {"no$gba without game data, the magic at 500",
+     [] { return WithMagicAt(NocashPlain(Pattern(65536, 3)), 500); }, false, ContainerKind::kUnknown, 0,
+     Refusal::kNocashNoMagic},
     {"no$gba compressed, stream cut", [] { return Cut(NocashCompressed(GameImage()), 5000); }, false,
-     ContainerKind::kUnknown, 0},
-    {"no$gba compressed, decoded size wrong",
-     [] { return WithField(NocashCompressed(GameImage()), 0x4C, 65535); }, false, ContainerKind::kUnknown, 0},
-    {"no$gba compressed, size beyond any save",
-     [] { return WithField(NocashCompressed(GameImage()), 0x4C, 0xFFFFFFFF); }, false,
-     ContainerKind::kUnknown, 0},
+     ContainerKind::kUnknown, 0, Refusal::kNocashStreamCut},
+    {"no$gba compressed, cut short and saying so", [] { return NocashCompressed(Cut(GameImage(), 30000)); },
+     true, ContainerKind::kNocashCompressed, 30000, kOpens},
+    {"no$gba compressed, ending short of the size it states",
+     [] { return WithField(NocashCompressed(Cut(GameImage(), 30000)), 0x4C, 65536); }, false,
+     ContainerKind::kUnknown, 0, Refusal::kNocashDecodesShort},
+    {"no$gba compressed, data beyond any save", NocashBeyondAnySave, false, ContainerKind::kUnknown, 0,
+     Refusal::kNocashTooLarge},
     {"no$gba header alone", [] { return Cut(NocashPlain(GameImage()), 0x50); }, false,
-     ContainerKind::kUnknown, 0},
+     ContainerKind::kUnknown, 0, Refusal::kNocashNoMagic},
 };
 
 class Damaged : public ::testing::TestWithParam<DamagedCase> {};
@@ -171,17 +206,95 @@ TEST_P(Damaged, OpensByTheTrailerRuleOrNotAtAll) {
   CSaveData doc;
   EXPECT_EQ(doc.Adopt(file, SaveArea::kSave1), c.opens);
   EXPECT_EQ(doc.Container().Kind(), c.kind);
+  EXPECT_EQ(doc.Container().WhyRefused(), c.refusal);
   if (!c.opens) {
     EXPECT_FALSE(doc.IsLoaded());
     EXPECT_TRUE(doc.FileBytes().empty());
     return;
   }
   EXPECT_EQ(doc.Container().DataLength(), c.dataLength);
-  EXPECT_EQ(doc.Container().DataOffset() + c.dataLength + doc.Container().TrailerLength(), file.size());
+  if (c.kind != ContainerKind::kNocashCompressed) {  // whose data length is the decoded one
+    EXPECT_EQ(doc.Container().DataOffset() + c.dataLength + doc.Container().TrailerLength(), file.size());
+  }
   EXPECT_EQ(doc.FileBytes(), file);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, Damaged, ::testing::ValuesIn(kDamaged), TestName<DamagedCase>);
+
+TEST(Refusals, EachReasonHasWordsOfItsOwn) {
+  std::vector<std::string> seen;
+  for (const DamagedCase& c : kDamaged) {
+    if (c.opens) continue;
+    CSaveData doc;
+    doc.Adopt(c.build(), SaveArea::kSave1);
+    const std::string text = doc.Container().RefusalText();
+    if (std::find(seen.begin(), seen.end(), text) == seen.end()) seen.push_back(text);
+  }
+  const std::vector<std::string> expected = {
+      "holds no game data (no \"DRAGON QUEST IX\" in any form it knows)",
+      "holds no game data: a no$gba file of a kind it does not read (it reads SRAM saves, plain or "
+      "compressed)",
+      "holds no game data: its no$gba data does not begin with \"DRAGON QUEST IX\"",
+      "is cut short: its no$gba stream ends before its end code",
+      "is cut short: its no$gba stream ends early, after 30000 bytes of the 65536 its header states",
+      "holds a no$gba stream that decodes to more than 16 MiB, more than any save",
+  };
+  EXPECT_EQ(seen, expected);
+}
+
+// no$gba's import reads the stream to its end code and takes what it gives: the unpacked size
+// in the header may say anything. The file is written back with the size set right.
+TEST(NocashCompressed, AWrongUnpackedSizeIsIgnoredAndWrittenRight) {
+  const Bytes image = GameImage();
+  for (uint32_t stated : {0u, 65535u, 65537u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(stated);
+    const Bytes file = WithField(NocashCompressed(image), 0x4C, stated);
+    CSaveData doc;
+    ASSERT_TRUE(doc.Adopt(file, SaveArea::kSave1));
+    EXPECT_EQ(doc.Container().Kind(), ContainerKind::kNocashCompressed);
+    EXPECT_EQ(Bytes(doc.Bytes(), doc.Bytes() + doc.FileSize()), image);
+    EXPECT_EQ(doc.Container().Description(), "no$gba, compressed, 7-byte trailer, unpacked size " +
+                                                 std::to_string(stated) +
+                                                 " in its header (written as 65536)");
+    // Unchanged, the stream goes back as it came and only the size changes.
+    EXPECT_EQ(doc.FileBytes(), WithField(file, 0x4C, 65536));
+    doc.WriteField(savemap::field::kMoney, kEditedMoney);
+    const Bytes edited = doc.FileBytes();
+    EXPECT_EQ(ReadLe(edited, 0x4C), 65536u);
+    CSaveData again;
+    ASSERT_TRUE(again.Adopt(edited, SaveArea::kSave1));
+    EXPECT_EQ(again.ReadField(savemap::field::kMoney), kEditedMoney);
+    EXPECT_EQ(again.Container().Description(), "no$gba, compressed, 7-byte trailer");
+  }
+}
+
+// A stream may hold the magic at 154 or 500 by chance (an area almost all 0xFF, the suspend
+// area a copy of it): the file is still no$gba's, and an edit is coded into its stream.
+TEST(NocashCompressed, TheMagicAt154Or500InTheStreamIsNoHeaderForm) {
+  for (size_t at : {size_t{154}, size_t{500}}) {
+    SCOPED_TRACE(at);
+    Bytes data;
+    const Bytes file = NocashWithMagicAt(at, &data);
+    ASSERT_FALSE(file.empty());
+    ASSERT_EQ(Bytes(file.begin() + at, file.begin() + at + savemap::kMagicLength),
+              Bytes(savemap::kMagic, savemap::kMagic + savemap::kMagicLength))
+        << "the fixture puts the magic where the test needs it";
+    CSaveData doc;
+    ASSERT_TRUE(doc.Adopt(file, SaveArea::kSuspend));
+    EXPECT_EQ(doc.Container().Kind(), ContainerKind::kNocashCompressed);
+    EXPECT_EQ(doc.HeaderOffset(), 0);
+    EXPECT_EQ(Bytes(doc.Bytes(), doc.Bytes() + doc.FileSize()), data);
+    doc.WriteField(savemap::field::kMoney, kEditedMoney);
+    doc.StoreChecksum();
+    const Bytes written = doc.FileBytes();
+    EXPECT_TRUE(std::equal(file.begin(), file.begin() + 0x48, written.begin())) << "the header is kept";
+    CSaveData again;
+    ASSERT_TRUE(again.Adopt(written, SaveArea::kSuspend));
+    EXPECT_EQ(again.Container().Kind(), ContainerKind::kNocashCompressed);
+    EXPECT_EQ(Bytes(again.Bytes(), again.Bytes() + again.FileSize()),
+              Bytes(doc.Bytes(), doc.Bytes() + doc.FileSize()));
+  }
+}
 
 TEST(ContainerOrder, TheMagicAt0154And500WinsOverThePlacesLookedAtLater) {
   // Magic at 164 behind a Media Edition header, but also at 154: the 154-byte header it is,
@@ -210,30 +323,49 @@ TEST(ContainerOrder, SuspendAreaOfACompressedFileIsAddressedInTheDecodedData) {
   EXPECT_EQ(doc.ReadByte(40000 - savemap::kSuspendAreaBase), 0x00);
 }
 
-TEST(ContainerOrder, ACodedFileIsNeverWrittenWithTheMagicWhereAHeaderFormIsLookedFor) {
-  // Game data whose code puts a copy of the magic at file position 154: a 16-byte copy block,
-  // a 4-byte run, a 51-byte copy block and a 2-byte run come first (0x50 + 73 bytes), then
-  // the copy block that holds the magic.
-  Bytes data(savemap::kMagic, savemap::kMagic + savemap::kMagicLength);
-  data.resize(data.size() + 1000, 0x00);
-  Append(data, Pattern(50, 21));
-  data.resize(data.size() + 3, 0x11);
-  data.insert(data.end(), savemap::kMagic, savemap::kMagic + savemap::kMagicLength);
-  data.resize(data.size() + 2000, 0x00);
-  const Bytes coded = nocash::Encode(data.data(), data.size());
-  ASSERT_EQ(Bytes(coded.begin() + 74, coded.begin() + 74 + savemap::kMagicLength),
-            Bytes(savemap::kMagic, savemap::kMagic + savemap::kMagicLength))
-      << "the fixture puts the magic where the test needs it";
+// Game data whose code puts a copy of the magic at a file position where a header form is
+// looked for: the magic, 1000 zeros, a pattern, a 3-byte run, the magic again and 2000
+// zeros, with the pattern's length found so that the second copy block lands there.
+Bytes DataCodedWithTheMagicAt(size_t at) {
+  for (size_t filler = 0; filler < 1000; ++filler) {
+    Bytes data(savemap::kMagic, savemap::kMagic + savemap::kMagicLength);
+    data.resize(data.size() + 1000, 0x00);
+    Append(data, Pattern(filler, 21));
+    data.resize(data.size() + 3, 0x11);
+    data.insert(data.end(), savemap::kMagic, savemap::kMagic + savemap::kMagicLength);
+    data.resize(data.size() + 2000, 0x00);
+    const Bytes coded = nocash::Encode(data.data(), data.size());
+    const size_t inStream = at - 0x50;
+    if (coded.size() >= inStream + savemap::kMagicLength &&
+        std::equal(coded.begin() + inStream, coded.begin() + inStream + savemap::kMagicLength,
+                   savemap::kMagic))
+      return data;
+  }
+  return {};
+}
 
-  CSaveData doc;
-  ASSERT_TRUE(doc.Adopt(NocashCompressed(data), SaveArea::kSave1));
-  doc.WriteByte(3000, 0x01);  // an edit in the tail, so the data is coded anew
-  const Bytes written = doc.FileBytes();
-  CSaveData again;
-  ASSERT_TRUE(again.Adopt(written, SaveArea::kSave1));
-  EXPECT_EQ(again.Container().Kind(), ContainerKind::kNocashCompressed);
-  EXPECT_EQ(Bytes(again.Bytes(), again.Bytes() + again.FileSize()),
-            Bytes(doc.Bytes(), doc.Bytes() + doc.FileSize()));
+TEST(ContainerOrder, ACodedFileIsNeverWrittenWithTheMagicWhereAHeaderFormIsLookedFor) {
+  // Earlier versions, and readers like them, look for the magic at 154 and 500 before no$gba's
+  // signature: a file written here must not read as a header form there.
+  for (size_t at : {size_t{154}, size_t{500}}) {
+    SCOPED_TRACE(at);
+    const Bytes data = DataCodedWithTheMagicAt(at);
+    ASSERT_FALSE(data.empty()) << "the fixture puts the magic where the test needs it";
+    CSaveData doc;
+    ASSERT_TRUE(doc.Adopt(NocashCompressed(data), SaveArea::kSave1));
+    doc.WriteByte(3000, 0x01);  // an edit in the tail, so the data is coded anew
+    const Bytes written = doc.FileBytes();
+    for (size_t header : {size_t{154}, size_t{500}})
+      EXPECT_FALSE(written.size() >= header + savemap::kMagicLength &&
+                   std::equal(written.begin() + header, written.begin() + header + savemap::kMagicLength,
+                              savemap::kMagic))
+          << "the magic at " << header;
+    CSaveData again;
+    ASSERT_TRUE(again.Adopt(written, SaveArea::kSave1));
+    EXPECT_EQ(again.Container().Kind(), ContainerKind::kNocashCompressed);
+    EXPECT_EQ(Bytes(again.Bytes(), again.Bytes() + again.FileSize()),
+              Bytes(doc.Bytes(), doc.Bytes() + doc.FileSize()));
+  }
 }
 
 struct RunLengthCase {

@@ -1,9 +1,11 @@
 // Fuzz target for the container layer: arbitrary bytes as a save file, or a container built
 // around the input's bytes (each form players have) with one of its fields set to a value
 // from the input. Besides the sanitizers, each file is held against what the layer promises:
-//   - every file that has the magic at 0, 154 or 500 opens there, as it always did;
-//   - a file that opens is written back as it came when nothing was edited, and its game
-//     data, header, footer and trailer cover it exactly;
+//   - every file that has the magic at 0, 154 or 500 opens there, as it always did, unless
+//     it begins with no$gba's signature: such a file opens as no$gba's or not at all;
+//   - a file that opens is written back as it came when nothing was edited (a compressed
+//     no$gba file with its unpacked size set right), and its game data, header, footer and
+//     trailer cover it exactly;
 //   - an edit of one byte of the game data changes that byte of the file and no other (a
 //     coded file: it decodes to the edited data, its header and trailer as they were);
 //   - convert's two forms open again as raw and as a .dsv holding the same game data.
@@ -80,19 +82,29 @@ void CheckFile(const Bytes& file, uint32_t editAt) {
   int32_t magicAt = -1;
   for (uint32_t position : savemap::kHeaderOffsets)
     if (magicAt < 0 && MagicAt(file, position)) magicAt = static_cast<int32_t>(position);
+  constexpr char kNocashId[] = "NocashGbaBackupMediaSavDataFile\x1A";
+  const bool nocash =
+      file.size() >= sizeof kNocashId - 1 && std::memcmp(file.data(), kNocashId, sizeof kNocashId - 1) == 0;
 
   CSaveData doc;
   const bool loaded = doc.Adopt(file, SaveArea::kSave1);
   const CSaveContainer& container = doc.Container();
   FUZZ_CHECK(loaded == container.HasGameData());
-  if (magicAt >= 0) FUZZ_CHECK(loaded && doc.HeaderOffset() == magicAt);
+  FUZZ_CHECK(loaded == (container.WhyRefused() == Refusal::kNone));
+  if (nocash)
+    FUZZ_CHECK(!loaded || container.Kind() == ContainerKind::kNocash ||
+               container.Kind() == ContainerKind::kNocashCompressed);
+  else if (magicAt >= 0)
+    FUZZ_CHECK(loaded && doc.HeaderOffset() == magicAt);
   if (!loaded) {
     FUZZ_CHECK(doc.FileBytes().empty());
     return;
   }
-  FUZZ_CHECK(doc.FileBytes() == file);
-  FUZZ_CHECK(doc.HasMagicAt(container.ImageDataOffset()));
   const bool coded = container.Kind() == ContainerKind::kNocashCompressed;
+  Bytes unchanged = file;
+  if (coded) containers::Put32(unchanged, 0x4C, container.DataLength());
+  FUZZ_CHECK(doc.FileBytes() == unchanged);
+  FUZZ_CHECK(doc.HasMagicAt(container.ImageDataOffset()));
   if (coded) {
     FUZZ_CHECK(doc.HeaderOffset() == 0 && doc.FileSize() == container.DataLength());
   } else {

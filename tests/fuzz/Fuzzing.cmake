@@ -50,7 +50,7 @@ function(tovarune_fuzz_tests)
                      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/fuzz-run/${name}
                      -DSECONDS=${seconds}
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/RunFuzzer.cmake)
-    set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT ${timeout}
+    set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT ${timeout} LABELS fuzz
                          ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1;ASAN_OPTIONS=detect_leaks=1")
     string(APPEND table "${name}\t${CMAKE_BINARY_DIR}/${program}\t${corpus}\t${dictionary}\t${max_len}\n")
   endforeach()

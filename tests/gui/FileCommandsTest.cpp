@@ -244,6 +244,62 @@ TEST_F(FileCommands, FailedSaveLeavesTheOldTargetByteIdentical) {
   if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }
 
+// A name Windows takes for a device, in any folder and with any extension, is no file to save
+// into: the save fails as any other, and nothing is written.
+TEST_F(FileCommands, SaveOntoADeviceNameReportsAndWritesNothing) {
+  const auto bytes = SaveImage();
+  Open(WriteSave("a.SAV", bytes));
+  for (const std::string& target : {TempPath("aux.SAV"), TempPath("nul.SAV")}) {
+    SCOPED_TRACE(target);
+    responder.ClearSeen();
+    SaveAs(target);
+    ExpectSaveFailureBox();
+  }
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(TempPath("*").c_str(), &found);
+  std::vector<std::string> names;
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      if (std::string(found.cFileName) != "." && std::string(found.cFileName) != "..")
+        names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"a.SAV"}) << "nothing written beside the file";
+}
+
+// "保存" and the area copies need a file: grey until one is open, as Windows greys what cannot be
+// done, set each time a menu opens; the commands themselves still do nothing without one.
+TEST_F(FileCommands, SaveAndCopyAreGreyWhileNoFileIsOpen) {
+  const auto state = [&](HMENU menu, unsigned id) {
+    SendMessageA(Main(), WM_INITMENU, reinterpret_cast<WPARAM>(App().Menu().Bar()), 0);
+    return GetMenuState(menu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED);
+  };
+  HMENU file = GetSubMenu(App().Menu().Bar(), 0), copy = GetSubMenu(App().Menu().Bar(), 1);
+  const auto documentItems = [&] {
+    return std::vector<UINT>{state(file, kSave), state(copy, kCopyToSave), state(copy, kCopyToSuspend)};
+  };
+  const std::vector<UINT> grey(3, MF_GRAYED), enabled(3, 0);
+  EXPECT_EQ(documentItems(), grey);
+  // The items that need no file stay as they are.
+  EXPECT_EQ(state(App().Menu().OpenMenu(), kOpenSave), 0u);
+  EXPECT_EQ(state(App().Menu().OpenMenu(), kOpenSuspend), 0u);
+  EXPECT_EQ(GetMenuState(App().Menu().Bar(), 5014, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED), 0u);
+  Menu(kSave);
+  Menu(kCopyToSuspend);
+  EXPECT_TRUE(responder.Seen().empty()) << "without a file, nothing asks and nothing saves";
+
+  Open(WriteSave("a.SAV", SaveImage()));
+  EXPECT_EQ(documentItems(), enabled);
+  // A file without game data leaves nothing open: grey again.
+  auto noMagic = SaveImage();
+  noMagic[0] = 'X';
+  responder.ChooseFile(WriteSave("bad.SAV", noMagic));
+  responder.Press(IDOK);
+  Menu(kOpenSave);
+  EXPECT_EQ(documentItems(), grey);
+}
+
 TEST_F(FileCommands, CopyAsksFirstAndCancelChangesNothing) {
   const auto bytes = SaveImage();
   Open(WriteSave("a.SAV", bytes));

@@ -144,6 +144,22 @@ TEST_F(PlayerFiles, CompressedNocashSaveIsWrittenBackCodedWithTheEdit) {
   EXPECT_EQ(containers::RunLengthDecoded(saved, 0x50), DocumentBytes());
 }
 
+// A compressed stream may hold the magic where a header form would have it: the file is
+// still no$gba's, and saving codes the edit into its stream.
+TEST_F(PlayerFiles, ACompressedNocashSaveWithTheMagicAt500InItsStreamIsNoHeaderForm) {
+  std::vector<unsigned char> data;
+  const auto bytes = containers::NocashWithMagicAt(500, &data);
+  Open(WriteSave("nocash.sav", bytes));
+  EXPECT_EQ(responder.Last().text, "成功");
+  EXPECT_EQ(App().Document().HeaderOffset(), 0);
+  EXPECT_EQ(DocumentBytes(), data) << "the editors see the decoded game data";
+  const std::string out = TempPath("nocash-saved.sav");
+  SaveAs(out);
+  const auto saved = ReadFileBytes(out);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 0x48, saved.begin()));
+  EXPECT_EQ(containers::RunLengthDecoded(saved, 0x50), DocumentBytes());
+}
+
 TEST_F(PlayerFiles, ADamagedContainerFailsToLoadOrOpensByTheTrailerRule) {
   const auto data = OneMember(65536);
   struct Case {
@@ -157,9 +173,14 @@ TEST_F(PlayerFiles, ADamagedContainerFailsToLoadOrOpensByTheTrailerRule) {
   cut.resize(cut.size() / 2);
   auto wrongFooter = data;
   containers::Append(wrongFooter, containers::DesmumeFooter(65536, 60000, 3, 2, 65536));
+  // no$gba's signature makes a file no$gba's or nothing, wherever else the magic stands.
+  auto otherMethod = containers::NocashPlain(data);
+  otherMethod[0x44] = 2;
+  std::copy(data.begin(), data.begin() + 15, otherMethod.begin() + 154);
   const Case cases[] = {
       {"duc 164 without its mark", unmarked, false},
       {"no$gba compressed cut in half", cut, false},
+      {"no$gba of an unknown method, the magic at 154", otherMethod, false},
       {"dsv whose size disagrees", wrongFooter, true},
   };
   for (const Case& c : cases) {
@@ -167,6 +188,7 @@ TEST_F(PlayerFiles, ADamagedContainerFailsToLoadOrOpensByTheTrailerRule) {
     const std::string path = WriteSave("damaged.sav", c.file);
     Open(path);
     EXPECT_EQ(responder.Last().caption, c.opens ? "読み込み" : "読み込み失敗");
+    EXPECT_EQ(responder.Last().text, c.opens ? "成功" : "エラー") << "the window says no more than ever";
     EXPECT_EQ(App().Document().IsLoaded(), c.opens);
     if (c.opens) {
       EXPECT_EQ(App().Document().HeaderOffset(), 0);

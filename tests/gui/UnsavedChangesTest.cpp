@@ -152,6 +152,32 @@ TEST_P(EachAnswer, OnOpeningAnotherFile) {
   EXPECT_FALSE(AnyUnexpectedBox()) << "no open dialog after keeping the document";
 }
 
+// Signing out or shutting down, as Windows does it: WM_QUERYENDSESSION to ask, then
+// WM_ENDSESSION with whether the session ends (every program agreed) or goes on.
+TEST_P(EachAnswer, OnTheEndOfTheSession) {
+  const Answer& answer = GetParam();
+  window_ = Main();
+  DecideMoney("500");
+  const std::string out = TempPath("out.SAV");
+  answer.script(responder, out);
+  const LRESULT mayEnd = SendMessageA(Main(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+  EXPECT_EQ(mayEnd != FALSE, answer.documentGoes);
+  EXPECT_EQ(Questions(), 1);
+  EXPECT_EQ(FileExists(out), answer.saved);
+  if (answer.saved) {
+    EXPECT_EQ(ReadLe(ReadFileBytes(out), kMoneyOffset, 4), 500u);
+  }
+  SendMessageA(Main(), WM_ENDSESSION, mayEnd, ENDSESSION_LOGOFF);
+  EXPECT_EQ(Questions(), 1) << "the end itself asks nothing more";
+  EXPECT_EQ(Closed(), answer.documentGoes);
+  if (answer.documentGoes) {
+    MSG quit;
+    EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the program ends";
+  } else {
+    EXPECT_EQ(Money(), 500u) << "the edit is still there";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, EachAnswer, ::testing::ValuesIn(kAnswers),
                          [](const ::testing::TestParamInfo<Answer>& info) {
                            return std::string(info.param.name);
@@ -237,6 +263,43 @@ TEST_F(UnsavedChanges, NothingAsksWhenNothingWouldBeLost) {
   Close();
   EXPECT_TRUE(Closed());
   EXPECT_TRUE(responder.Seen().empty());
+}
+
+TEST_F(UnsavedChanges, TheSessionEndsWithoutAQuestionWhenNothingWouldBeLost) {
+  window_ = Main();
+  responder.ClearSeen();
+  const LRESULT mayEnd = SendMessageA(Main(), WM_QUERYENDSESSION, 0, 0);
+  EXPECT_NE(mayEnd, FALSE);
+  EXPECT_FALSE(Closed()) << "asking is not ending";
+  SendMessageA(Main(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_TRUE(Closed());
+  EXPECT_TRUE(responder.Seen().empty());
+}
+
+// Another program refused the end: the session goes on, and so do the window and its edits.
+TEST_F(UnsavedChanges, AnEndOfTheSessionThatAnotherProgramRefusedKeepsEverything) {
+  window_ = Main();
+  DecideMoney("500");
+  responder.Press(IDNO);
+  EXPECT_NE(SendMessageA(Main(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE);
+  SendMessageA(Main(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  EXPECT_FALSE(Closed());
+  EXPECT_EQ(Money(), 500u);
+  EXPECT_TRUE(ClosingAsks()) << "the edits are still unsaved";
+}
+
+// With a dialog of the window up (the window disabled while it is), the user is answering
+// that one: the end of the session is refused without a second question on top of it.
+TEST_F(UnsavedChanges, TheSessionDoesNotEndUnderAnOpenDialog) {
+  window_ = Main();
+  DecideMoney("500");
+  responder.ClearSeen();
+  EnableWindow(Main(), FALSE);
+  EXPECT_EQ(SendMessageA(Main(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE);
+  EnableWindow(Main(), TRUE);
+  EXPECT_TRUE(responder.Seen().empty());
+  EXPECT_FALSE(Closed());
+  EXPECT_EQ(Money(), 500u);
 }
 
 TEST_F(UnsavedChanges, AnUnreadableFileKeepsTheEditsAndSoTheQuestion) {

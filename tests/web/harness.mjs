@@ -1,44 +1,73 @@
 // What every browser test needs: the built page served from 127.0.0.1 by a server the test
-// starts and stops, Debian's Chromium driven headless by playwright-core, save files made to
+// starts and stops, a browser (TOVARUNE_BROWSER: chromium, the default, firefox or webkit; each
+// engine's module gives Playwright's page or the same subset of it), save files made to
 // measure, and the command-line program for bytes made without the page.
 import { createServer } from 'node:http';
-import { readFile, mkdtemp, writeFile } from 'node:fs/promises';
+import { readFile, mkdtemp, writeFile, stat } from 'node:fs/promises';
+import { createHash } from 'node:crypto';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { before, after } from 'node:test';
-import { chromium } from 'playwright-core';
 
 export const siteDir = process.env.TOVARUNE_SITE ?? path.resolve('build/web');
 export const cliPath = process.env.TOVARUNE_CLI ?? path.resolve('build/native/tovarune-cli');
-const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+export const browserName = process.env.TOVARUNE_BROWSER ?? 'chromium';
+const engine = await import(`./engine-${browserName}.mjs`);
+
+// For node:test's `skip`: false where this engine's driver can do what is named, else why not.
+export function unsupported(capability) {
+  return engine.limits[capability] ?? false;
+}
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
 };
 
+// What a static host says of a file a browser may keep: fresh for an hour, and its validators.
+function cacheHeaders(body, modified) {
+  return {
+    'Cache-Control': 'max-age=3600',
+    ETag: `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`,
+    'Last-Modified': modified.toUTCString(),
+  };
+}
+
 // A static server of the page's folder on a free port of 127.0.0.1; `requests` lists every
-// path asked for, `offline` makes it refuse everything.
+// path asked for. A test may change what it serves as it goes: `folder` (another build at the
+// same address), `cacheable` (the cache headers of a real static host, and 304 for a copy the
+// browser still holds), `absent` (paths answered 404), `refused` (paths whose requests get no
+// answer, as a request blocked on the way), `offline` (every request refused).
 export async function startServer(folder = siteDir) {
-  const root = path.resolve(folder);
-  const state = { requests: [], offline: false };
+  const state = { requests: [], offline: false, folder, cacheable: false, absent: new Set(), refused: new Set() };
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     state.requests.push(url.pathname);
-    if (state.offline) {
+    if (state.offline || state.refused.has(url.pathname)) {
       request.socket.destroy();
       return;
     }
+    const root = path.resolve(state.folder);
     const name = url.pathname.endsWith('/') ? `${url.pathname}index.html` : url.pathname;
     const file = path.join(root, path.normalize(decodeURIComponent(name)));
-    if (!file.startsWith(root)) {
+    if (!file.startsWith(`${root}${path.sep}`)) {
       response.writeHead(403).end();
+      return;
+    }
+    if (state.absent.has(url.pathname)) {
+      response.writeHead(404).end();
       return;
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+      const headers = { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' };
+      if (state.cacheable) Object.assign(headers, cacheHeaders(body, (await stat(file)).mtime));
+      if (state.cacheable && request.headers['if-none-match'] === headers.ETag) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -53,15 +82,14 @@ export async function startServer(folder = siteDir) {
   return state;
 }
 
-export async function launchBrowser() {
-  return chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
+// The engine's browser; `{ webAssembly: false }` starts it with WebAssembly switched off, as
+// Lockdown Mode on iOS and macOS does (where the engine can: unsupported('no-webassembly')).
+export async function launchBrowser(options) {
+  return engine.launch(options);
 }
 
-// A fresh browser context on the page, ready to use; every request it makes is recorded.
-export async function openPage(browser, server, options = {}) {
-  const context = await browser.newContext({ acceptDownloads: true, ...options });
-  const requested = [];
-  context.on('request', (request) => requested.push(request.url()));
+// A page of `context` on the server's page, its errors noted, loaded until `loaded` holds in it.
+async function loadPage(context, server, loaded) {
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
@@ -69,8 +97,31 @@ export async function openPage(browser, server, options = {}) {
     if (message.type() === 'error') problems.push(message.text());
   });
   await page.goto(`${server.origin}/`);
-  await page.waitForSelector('body[data-ready="true"]');
-  return { context, page, requested, problems };
+  await page.waitForFunction(loaded);
+  return { context, page, problems };
+}
+
+const pageReady = () => document.body.dataset.ready === 'true';
+// A page whose core cannot run sets no data-ready, but says why in its status line.
+const statusSaid = () => document.querySelector('#status').textContent !== '';
+
+// A fresh browser context on the page, ready to use; every request it makes is recorded.
+export async function openPage(browser, server, options = {}) {
+  const context = await browser.newContext({ acceptDownloads: true, ...options });
+  const requested = [];
+  context.on('request', (request) => requested.push(request.url()));
+  return { ...(await loadPage(context, server, pageReady)), requested };
+}
+
+// The errors a first load of the page puts in the console, the browser's own included where
+// the engine's driver reports them (Playwright's Chromium does, Firefox's BiDi log reports the
+// page's own; WebKit's module reads MiniBrowser's console), until a while after it is ready.
+async function consoleErrorsOfLoad(browser, server) {
+  if (browser.consoleErrorsOfLoad) return browser.consoleErrorsOfLoad(`${server.origin}/`);
+  const { page, context, problems } = await openPage(browser, server);
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 3000)));
+  await context.close();
+  return problems;
 }
 
 // The whole suite's browser and server, started once per test file.
@@ -81,6 +132,7 @@ export async function session() {
     server,
     browser,
     open: (options) => openPage(browser, server, options),
+    consoleErrorsOfLoad: () => consoleErrorsOfLoad(browser, server),
     close: async () => {
       await browser.close();
       await server.stop();
@@ -192,41 +244,27 @@ export async function decideRepeatedly(page, count) {
   }, count);
 }
 
-// Engine-specific doors. Each is implemented here for Chromium; the other engines' adapters
-// give their own, or skip the case by name where their driver cannot.
-
-// A new page of a context made here, its errors noted, loaded until its status line says
-// something (the page says why when it cannot run, and sets no data-ready then).
-async function pageStarted(context, server) {
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(message.text());
-  });
-  await page.goto(`${server.origin}/`);
-  await page.waitForFunction(() => document.querySelector('#status').textContent !== '');
-  return { context, page, problems };
-}
-
-// The page in a browser whose WebAssembly is switched off, as Lockdown Mode on iOS and macOS
-// does (Chromium: V8 without its compilers and without its WebAssembly interpreter, which
-// Chromium's own --jitless keeps; Firefox: the pref javascript.options.wasm = false). close()
-// ends that browser.
+// The page in a browser of its own with WebAssembly switched off, until its status line says
+// something; close() ends that browser. Where the engine has no such switch, a test using it
+// skips with unsupported('no-webassembly').
 export async function openWithoutWebAssembly(s) {
-  const browser = await chromium.launch({
-    executablePath: chromiumPath, args: ['--no-sandbox', '--js-flags=--jitless --no-wasm-interpreter'],
-  });
-  const opened = await pageStarted(await browser.newContext(), s.server);
+  const browser = await launchBrowser({ webAssembly: false });
+  const opened = await loadPage(await browser.newContext(), s.server, statusSaid);
   return { ...opened, close: () => browser.close() };
 }
 
-// The page with its request for one of its files failing: 'blocked' as a request blocked on
-// the way fails (no answer at all), 'missing' as a file the server does not have (404).
-// Chromium: the context's routing. close() ends the context.
+// The page with the request for one of its files failing: 'blocked' as a request blocked on
+// the way fails (no answer at all), 'missing' as a file the server does not have (404), until
+// its status line says something. close() ends the context and serves the file again.
 export async function openWithFileFailing(s, file, how) {
-  const context = await s.browser.newContext();
-  await context.route(`**/${file}`, (route) => (how === 'missing' ? route.fulfill({ status: 404, body: '' }) : route.abort('blockedbyclient')));
-  const opened = await pageStarted(context, s.server);
-  return { ...opened, close: () => context.close() };
+  const failing = how === 'missing' ? s.server.absent : s.server.refused;
+  failing.add(`/${file}`);
+  const opened = await loadPage(await s.browser.newContext(), s.server, statusSaid);
+  return {
+    ...opened,
+    close: async () => {
+      failing.delete(`/${file}`);
+      await opened.context.close();
+    },
+  };
 }

@@ -2,7 +2,7 @@
 // question before leaving with edits not saved.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileSession, makeSave, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference } from './harness.mjs';
+import { fileSession, unsupported, makeSave, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference } from './harness.mjs';
 
 const s = fileSession();
 
@@ -77,7 +77,7 @@ test('a new change after an undo drops what could have been redone', async () =>
   await context.close();
 });
 
-test('leaving with edits not saved asks first; after saving, or with nothing changed, it does not', async () => {
+test('leaving with edits not saved asks first; after saving, or with nothing changed, it does not', { skip: unsupported('beforeunload') }, async () => {
   const { page, context } = await s.open();
   await openFile(page, await writeTemp(s.dir, 'LEAVE.SAV', makeSave()));
   // Every question is noted; the one asked while `stay` is set is answered "stay on the page".

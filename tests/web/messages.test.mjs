@@ -7,7 +7,7 @@ import { open as openHandle } from 'node:fs/promises';
 import path from 'node:path';
 import {
   fileSession, makeSave, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference, coreMemory,
-  openWithoutWebAssembly, openWithFileFailing,
+  openWithoutWebAssembly, openWithFileFailing, unsupported,
 } from './harness.mjs';
 
 const s = fileSession();
@@ -16,24 +16,28 @@ const status = (page) => page.textContent('#status');
 const statusRole = (page) => page.evaluate(() => document.querySelector('#status').getAttribute('role'));
 const inputNames = (page) => page.evaluate(() => [...document.querySelector('input[type=file][name=file]').files].map((f) => f.name));
 
-test('a core that cannot run says so and what to do, and takes no file', async () => {
-  const ways = [
-    ['WebAssembly switched off', () => openWithoutWebAssembly(s), /WebAssembly を有効に/],
-    ['tovarune.wasm missing', () => openWithFileFailing(s, 'tovarune.wasm', 'missing'), /tovarune\.wasm.*再読み込み/],
-    ['tovarune.wasm blocked', () => openWithFileFailing(s, 'tovarune.wasm', 'blocked'), /tovarune\.wasm.*再読み込み/],
-  ];
-  for (const [way, start, words] of ways) {
+// Each way the core can fail to run: where the engine cannot make it fail so, skipped by name.
+const coreFailures = [
+  ['WebAssembly switched off', () => openWithoutWebAssembly(s), /WebAssembly を有効に/, unsupported('no-webassembly')],
+  ['tovarune.wasm missing', () => openWithFileFailing(s, 'tovarune.wasm', 'missing'), /tovarune\.wasm.*再読み込み/, false],
+  ['tovarune.wasm blocked', () => openWithFileFailing(s, 'tovarune.wasm', 'blocked'), /tovarune\.wasm.*再読み込み/, false],
+];
+for (const [way, start, words, skip] of coreFailures) {
+  test(`a core that cannot run (${way}) says so and what to do, and takes no file`, { skip }, async () => {
     const opened = await start();
-    const { page, problems } = opened;
-    assert.match(await status(page), words, way);
-    assert.match(await status(page), /動かせません/, way);
-    assert.equal(await statusRole(page), 'alert', way);
-    assert.equal(await page.isDisabled('input[type=file][name=file]'), true, way);
-    assert.equal(await page.locator('#editor').isVisible(), false, way);
-    assert.deepEqual(problems.filter((p) => !/tovarune\.wasm|Failed to load resource/.test(p)), [], way);
-    await opened.close();
-  }
-});
+    try {
+      const { page, problems } = opened;
+      assert.match(await status(page), words);
+      assert.match(await status(page), /動かせません/);
+      assert.equal(await statusRole(page), 'alert');
+      assert.equal(await page.isDisabled('input[type=file][name=file]'), true);
+      assert.equal(await page.locator('#editor').isVisible(), false);
+      assert.deepEqual(problems.filter((p) => !/tovarune\.wasm|Failed to load resource/.test(p)), []);
+    } finally {
+      await opened.close();
+    }
+  });
+}
 
 test('a refused file is named with its reason; the file open before stays open and named', async () => {
   const { page, context, problems } = await s.open();

@@ -3,7 +3,7 @@
 // opened it works offline.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileSession, makeSave, writeTemp, openFile, saveThroughPage } from './harness.mjs';
+import { fileSession, unsupported, makeSave, writeTemp, openFile, saveThroughPage } from './harness.mjs';
 
 const s = fileSession();
 
@@ -14,7 +14,10 @@ test('no request goes beyond the page\'s own files, and the policy blocks any th
   await page.click('form[name=party] button[type=submit]');
   await saveThroughPage(page);
   assert.deepEqual(problems, []);
-  const foreign = requested.filter((url) => !url.startsWith(`${s.server.origin}/`) && !url.startsWith('blob:'));
+  // blob: and data: addresses name bytes already in the browser (Firefox loads a font of its own
+  // as data:), not a place anything is sent to.
+  const local = (url) => url.startsWith(`${s.server.origin}/`) || url.startsWith('blob:') || url.startsWith('data:');
+  const foreign = requested.filter((url) => !local(url));
   assert.deepEqual(foreign, []);
   const blocked = await page.evaluate(async () => {
     const violations = [];
@@ -105,15 +108,16 @@ test('the keyboard alone picks a member, edits it, decides and undoes', async ()
   await context.close();
 });
 
-test('from a 360-pixel phone to a desktop, nothing is wider than the screen', async () => {
-  for (const width of [360, 768, 1280]) {
+// From a phone to a desktop.
+for (const { width, skip } of [{ width: 360, skip: unsupported('phone-viewport') }, { width: 768 }, { width: 1280 }]) {
+  test(`at ${width} pixels wide, nothing is wider than the screen`, { skip }, async () => {
     const { page, context } = await s.open({ viewport: { width, height: 800 } });
     await openFile(page, await writeTemp(s.dir, 'WIDE.SAV', makeSave()));
     const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
     assert.ok(scrollWidth <= width, `${scrollWidth} px wide at ${width}`);
     await context.close();
-  }
-});
+  });
+}
 
 test('once opened, the page loads and edits with its server gone', async () => {
   const { page, context } = await s.open();
@@ -131,5 +135,23 @@ test('once opened, the page loads and edits with its server gone', async () => {
   } finally {
     s.server.offline = false;
   }
+  await context.close();
+});
+
+test('the page, its manifest and its offline cache name the version of the release', async () => {
+  const version = process.env.TOVARUNE_VERSION;
+  assert.match(version ?? '', /^\d+\.\d+\.\d+$/);
+  const { page, context } = await s.open();
+  const footer = page.locator('footer');
+  assert.ok(await footer.isVisible());
+  assert.equal((await footer.textContent()).trim(), `Tovarune ${version} (MIT License)`);
+  const named = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    return { manifest: manifest.version, caches: await caches.keys() };
+  });
+  assert.equal(named.manifest, version);
+  assert.equal(named.caches.length, 1);
+  assert.match(named.caches[0], new RegExp(`^tovarune-${version.replaceAll('.', '\\.')}-[0-9a-f]{12}$`));
   await context.close();
 });

@@ -62,6 +62,8 @@ void CAppBase::HandleMessage(MSG& message) {
 
 void CAppBase::OnClose() { DestroyWindow(hwnd_); }
 
+void CAppBase::OnEndSession() { DestroyWindow(hwnd_); }
+
 void CAppBase::OnDestroy() { PostQuitMessage(0); }
 
 void CAppBase::RememberFocus() {
@@ -121,6 +123,16 @@ LRESULT CAppBase::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
       OnClose();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return OnQueryEndSession() ? TRUE : FALSE;
+    case WM_ENDSESSION:
+      // wParam FALSE: the session goes on (this or another program refused), and so does
+      // the window.
+      if (wParam != FALSE) OnEndSession();
+      return 0;
+    case WM_INITMENU:
+      OnInitMenu(reinterpret_cast<HMENU>(wParam));
       return 0;
     case WM_DROPFILES: {
       HDROP files = reinterpret_cast<HDROP>(wParam);

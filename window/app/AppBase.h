@@ -35,6 +35,14 @@ class CAppBase : public CWndBase {
   virtual void OnStarted() {}
   void OnClose() override;
   void OnDestroy() override;
+  // Windows asks whether the session (a sign-out, a shutdown) may end: true lets it.
+  virtual bool OnQueryEndSession() { return true; }
+  // The session ends (asked and agreed by every program): the window goes at once, without
+  // a question, as a close would go once nothing is left to ask.
+  void OnEndSession();
+  // Before a menu of the menu bar opens (or a shortcut of one is used): the chance to
+  // enable and grey its items.
+  virtual void OnInitMenu(HMENU /*menu*/) {}
   // A file list dropped on the main window (which accepts files once the application asks
   // for them); the list is released afterwards.
   virtual void OnDropFiles(HDROP /*files*/) {}

@@ -67,6 +67,13 @@ void CAppMenu::Build(HWND mainWindow) {
   SetMenu(mainWindow, bar_);
 }
 
+void CAppMenu::EnableDocumentCommands(bool documentOpen) const {
+  const UINT state = MF_BYCOMMAND | (documentOpen ? MF_ENABLED : MF_GRAYED);
+  EnableMenuItem(file_, menuid::kSave, state);
+  // Copy items of areas without an item are simply not found.
+  for (unsigned id = menuid::kCopyFirst; id <= menuid::kCopyLast; ++id) EnableMenuItem(copy_, id, state);
+}
+
 void CAppMenu::SetOpenCheck(unsigned commandId, bool checked) const {
   MENUITEMINFOA item{};
   item.cbSize = sizeof item;

@@ -21,6 +21,8 @@ class CAppMenu {
   CSaveFile::LoadResult OpenArea(unsigned commandId, const char* path = nullptr);
   // Asks first, then copies the open area onto the area of a Copy item.
   void ConfirmCopy(unsigned commandId);
+  // "保存" and the Copy items, which act on an open document: enabled with one, grey without.
+  void EnableDocumentCommands(bool documentOpen) const;
 
   HMENU Bar() const { return bar_; }
   HMENU OpenMenu() const { return open_; }

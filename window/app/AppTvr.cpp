@@ -91,6 +91,15 @@ void CAppTvr::OnClose() {
   if (MayLetDocumentGo()) CAppBase::OnClose();
 }
 
+bool CAppTvr::OnQueryEndSession() {
+  // While a dialog or message box of the window is up, the user is answering it already: a
+  // second question, or a second save dialog, on top of it would be one too many.
+  if (HasUnsavedChanges() && !IsWindowEnabled(Handle())) return false;
+  return MayLetDocumentGo();
+}
+
+void CAppTvr::OnInitMenu(HMENU /*menu*/) { menu_.EnableDocumentCommands(doc_.IsLoaded()); }
+
 void CAppTvr::OnDropFiles(HDROP files) {
   // While a dialog or message box is up the window takes no command, and no file either.
   if (!IsWindowEnabled(Handle())) return;

@@ -17,6 +17,10 @@ class CAppTvr : public CAppBase {
   LRESULT OnCreate(CREATESTRUCTA* creation) override;
   void OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnClose() override;
+  // Signing out or shutting down asks the same question as closing, when edits would be lost.
+  bool OnQueryEndSession() override;
+  // "保存" and the area copies are grey while no file is open.
+  void OnInitMenu(HMENU menu) override;
   void OnDropFiles(HDROP files) override;
   // Opens the file that the command line names, if it names one.
   void OnStarted() override;
