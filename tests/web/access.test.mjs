@@ -28,6 +28,25 @@ test('after a file opens the member list has the focus, as in the window', async
   await context.close();
 });
 
+test('a box the user went to before the editor was laid out keeps the focus', async () => {
+  const { page, context } = await s.open();
+  await openFile(page, await writeTemp(s.dir, 'FIRST.SAV', makeSave()));
+  // The user clicks into a box of the editor just before each frame while the next file opens
+  // (a slow frame, as WebKit's under a driver can be).
+  await page.evaluate(() => {
+    window.plainFrame = window.requestAnimationFrame;
+    window.requestAnimationFrame = (callback) => window.plainFrame((time) => {
+      document.querySelector('form[name=party] [name=money]').focus();
+      callback(time);
+    });
+  });
+  await openFile(page, await writeTemp(s.dir, 'SECOND.SAV', makeSave()));
+  await page.evaluate(() => new Promise((resolve) => window.plainFrame(() => window.plainFrame(resolve))));
+  await page.evaluate(() => { window.requestAnimationFrame = window.plainFrame; });
+  assert.equal(await focused(page), 'money');
+  await context.close();
+});
+
 test('the status rows and the learned skills are one tab stop each; the arrow keys and Space work inside', async () => {
   const { page, context } = await s.open();
   await openFile(page, await writeTemp(s.dir, 'TABS.SAV', makeSave()));

@@ -65,9 +65,13 @@ export class MemberPanel {
 
   // After a file opened, as the window does. In the next frame, which lays out the editor
   // anyway (focusing now would lay it out at once, before the rest of the file is shown); the
-  // view stays where it is, with the status line in it.
+  // view stays where it is, with the status line in it. A box the user has gone to meanwhile
+  // keeps the focus: what is typed there must not land in the list.
   focusList() {
-    requestAnimationFrame(() => this.list.focus({ preventScroll: true }));
+    const before = document.activeElement;
+    requestAnimationFrame(() => {
+      if (document.activeElement === before) this.list.focus({ preventScroll: true });
+    });
   }
 
   // After a file was opened: the list refilled, the first member shown, nothing copied.
