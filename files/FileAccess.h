@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "savedata/SaveContainer.h"
+
 namespace files {
 
 using ByteVector = std::vector<unsigned char>;
 
-// No container of a save of this game comes near this; anything larger (or a device that never
-// ends) is refused before it is read.
-constexpr uint64_t kLargestSaveFile = 16u * 1024 * 1024;
+// Anything larger than the largest save file (or a device that never ends) is refused before
+// it is read.
+constexpr uint64_t kLargestSaveFile = ::kLargestSaveFile;
 
 enum class ReadStatus { kRead, kCannotOpen, kNotRegularFile, kTooLarge, kReadFailed };
 
