@@ -6,14 +6,12 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "JsonText.h"
+#include "ChangeList.h"
 #include "PageSession.h"
 #include "PageValues.h"
-#include "fields/EscapedText.h"
 #include "fields/SaveDiff.h"
 #include "savedata/SaveContainer.h"
 #include "savedata/SaveData.h"
@@ -127,76 +125,6 @@ bool CopyArea() {
   return Session().Edit([&](CSaveData& doc) { doc.CopyArea(target); });
 }
 
-std::string HexOf(const std::vector<unsigned char>& bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned char b : bytes) {
-    if (!text.empty()) text += ' ';
-    text += kDigits[b >> 4];
-    text += kDigits[b & 15];
-  }
-  return text;
-}
-
-void WriteNumbers(CJsonText& json, const char* key, const std::vector<uint32_t>& numbers) {
-  json.Key(key).BeginArray();
-  for (uint32_t n : numbers) json.Number(n);
-  json.EndArray();
-}
-
-void WriteSlotSide(CJsonText& json, const char* key, const CSlotSide& side) {
-  json.Key(key).BeginObject().Key("item").String(side.item).Key("count").Number(side.count).EndObject();
-}
-
-// What the diff says of an area, with each bag slot's items as the bag names them and each
-// member's name as the name box shows it.
-void WriteAreaChanges(CJsonText& json, const char* areaName, const CAreaDiff& diff, const CSaveData& before,
-                      const CSaveData& after) {
-  json.BeginObject().Key("area").String(areaName);
-  json.Key("oldLength").Number(diff.oldLength).Key("newLength").Number(diff.newLength);
-  CBagSlotNamer slots(before, after);
-  json.Key("values").BeginArray();
-  for (const CValueChange& change : diff.values) {
-    json.BeginObject().Key("name").String(change.name).Key("label").String(change.label);
-    json.Key("member")
-        .Number(change.member)
-        .Key("old")
-        .String(change.oldText)
-        .Key("new")
-        .String(change.newText);
-    if (const std::optional<CSlotChange> slot = slots.Named(change)) {
-      json.Key("slot").BeginObject().Key("bag").String(slot->bag).Key("slot").Number(slot->slot);
-      WriteSlotSide(json, "old", slot->before);
-      WriteSlotSide(json, "new", slot->after);
-      json.EndObject();
-    }
-    json.EndObject();
-  }
-  json.EndArray().Key("flags").BeginArray();
-  for (const CFlagChange& change : diff.flags) {
-    json.BeginObject().Key("area").String(change.area);
-    WriteNumbers(json, "set", change.set);
-    WriteNumbers(json, "cleared", change.cleared);
-    WriteNumbers(json, "changed", change.changed);
-    json.EndObject();
-  }
-  json.EndArray().Key("bytes").BeginArray();
-  for (const CByteChange& change : diff.bytes) {
-    json.BeginObject().Key("offset").Number(change.offset);
-    json.Key("old").String(HexOf(change.oldBytes)).Key("new").String(HexOf(change.newBytes)).EndObject();
-  }
-  json.EndArray().Key("members").BeginArray();
-  for (const CMemberChange& change : diff.members) {
-    json.BeginObject().Key("number").Number(change.number);
-    json.Key("old")
-        .String(EscapeBytes(change.oldName))
-        .Key("new")
-        .String(EscapeBytes(change.newName))
-        .EndObject();
-  }
-  json.EndArray().EndObject();
-}
-
 CSaveData OpenedOn(const CSaveData& doc, SaveArea area) {
   CSaveData other;
   other.Adopt(doc.FileBytes(), area);
@@ -204,25 +132,24 @@ CSaveData OpenedOn(const CSaveData& doc, SaveArea area) {
 }
 
 // Before saving: what the file as opened and the file that saving would write differ in, the
-// open area first, then the other area (an area copy writes there), then the frame. One JSON
-// text: a thousand changed slots cross as one string.
-std::string ChangesBeforeSaving(const val& tickedNames) {
+// open area first, then the other area (an area copy writes there), then the frame; written by
+// `text` (the list's summary, or its every change).
+std::string ChangesBeforeSaving(const val& tickedNames, std::string (*text)(const CChangesBeforeSaving&)) {
   const CEditHistory& session = Session();
-  CJsonText json;
-  json.BeginObject().Key("areas").BeginArray();
-  if (!session.IsOpen()) return json.EndArray().EndObject().Text();
+  if (!session.IsOpen()) return text(CChangesBeforeSaving{});
   const CSaveData& opened = session.Opened();
   const CSaveData saved = SavedForm(session.Document(), StringsOf(tickedNames));
-  WriteAreaChanges(json, NameOf(session.Area()), DiffAreas(opened, saved), opened, saved);
   const SaveArea other = OtherArea(session.Area());
   const CSaveData otherOpened = OpenedOn(opened, other);
   const CSaveData otherSaved = OpenedOn(saved, other);
-  WriteAreaChanges(json, NameOf(other), DiffAreas(otherOpened, otherSaved), otherOpened, otherSaved);
-  json.EndArray();
-  const CFramingDiff framing = DiffFraming(opened, saved);
-  json.Key("headerChanged").Bool(framing.headersDiffer).Key("trailerChanged").Bool(framing.trailersDiffer);
-  return json.EndObject().Text();
+  CChangesBeforeSaving changes{{}, DiffFraming(opened, saved)};
+  changes.areas.push_back({NameOf(session.Area()), opened, saved, DiffAreas(opened, saved)});
+  changes.areas.push_back({NameOf(other), otherOpened, otherSaved, DiffAreas(otherOpened, otherSaved)});
+  return text(changes);
 }
+
+std::string ChangeSummary(const val& tickedNames) { return ChangesBeforeSaving(tickedNames, SummaryText); }
+std::string ChangeDetail(const val& tickedNames) { return ChangesBeforeSaving(tickedNames, DetailText); }
 
 bool Undo() { return Session().Undo(); }
 bool Redo() { return Session().Redo(); }
@@ -245,7 +172,8 @@ EMSCRIPTEN_BINDINGS(tovarune) {
   emscripten::function("bytes", &CurrentBytes);
   emscripten::function("save", &Save);
   emscripten::function("copyArea", &CopyArea);
-  emscripten::function("changesBeforeSaving", &ChangesBeforeSaving);
+  emscripten::function("changeSummary", &ChangeSummary);
+  emscripten::function("changeDetail", &ChangeDetail);
   emscripten::function("undo", &Undo);
   emscripten::function("redo", &Redo);
   emscripten::function("memoryBytes", &MemoryBytes);

@@ -387,8 +387,7 @@ val PanelLabels() {
 
 }  // namespace
 
-// A slot's value covers its id and its count.
-std::optional<CSlotChange> CBagSlotNamer::Named(const CValueChange& change) {
+std::optional<CBagPlace> BagPlaceOf(const CValueChange& change) {
   if (change.member != 0 || change.bytes.size() != 2) return std::nullopt;
   const uint32_t first = change.bytes.front().offset;
   for (size_t row = 0; row < kBagCount; ++row) {
@@ -396,20 +395,26 @@ std::optional<CSlotChange> CBagSlotNamer::Named(const CValueChange& change) {
     if (first < bag.idArray || first >= bag.idArray + savemap::kItemIdWidth * bag.slots) continue;
     const uint32_t slot = (first - bag.idArray) / savemap::kItemIdWidth;
     if (change.bytes.back().offset != bag.countArray + slot) return std::nullopt;
-    const std::vector<fields::COption>*& items = items_[row];
-    if (items == nullptr) {
-      const std::optional<CValueInfo> value =
-          fields::FindValue(after_, "bag." + std::string(bag.name) + ".0");
-      if (!value) return std::nullopt;
-      items = value->options;
-    }
-    const auto side = [&](const CSaveData& doc) {
-      const CBagSlot read = ReadBagSlot(doc, bag, slot);
-      return CSlotSide{ItemText(*items, read.id), read.count};
-    };
-    return CSlotChange{bag.name, slot, side(before_), side(after_)};
+    return CBagPlace{row, slot};
   }
   return std::nullopt;
+}
+
+std::optional<CSlotChange> CBagSlotNamer::Named(const CValueChange& change) {
+  const std::optional<CBagPlace> place = BagPlaceOf(change);
+  if (!place) return std::nullopt;
+  const CBagRecord& bag = kBags[place->bag];
+  const std::vector<fields::COption>*& items = items_[place->bag];
+  if (items == nullptr) {
+    const std::optional<CValueInfo> value = fields::FindValue(after_, "bag." + std::string(bag.name) + ".0");
+    if (!value) return std::nullopt;
+    items = value->options;
+  }
+  const auto side = [&](const CSaveData& doc) {
+    const CBagSlot read = ReadBagSlot(doc, bag, place->slot);
+    return CSlotSide{ItemText(*items, read.id), read.count};
+  };
+  return CSlotChange{bag.name, place->slot, side(before_), side(after_)};
 }
 
 void RunCommandsNamed(CSaveData& doc, const std::vector<std::string>& names) {

@@ -28,6 +28,14 @@ struct CSlotChange {
   CSlotSide after;
 };
 
+// Where a change lies when it is a bag slot (its value covers the slot's id and its count):
+// the bag's row of kBags and the slot.
+struct CBagPlace {
+  size_t bag;
+  uint32_t slot;
+};
+std::optional<CBagPlace> BagPlaceOf(const CValueChange& change);
+
 // Names the bag slots among a diff's changes by their bytes, each bag's items looked up once.
 class CBagSlotNamer {
  public:

@@ -1,13 +1,12 @@
 // Before saving: what the saved file will differ in from the file as opened, as the core's
 // diff reports it. First a short list that fits a phone's screen, a line per value, member,
-// bag and flag area; every changed value and slot one click away.
+// bag and flag area, which the core has grouped already; every changed value and slot one
+// click away, asked of the core only then.
 import { changeTexts, checksumMarks, flagAreaLabels, identityLabels, mapValueLabels } from './texts.js';
 
 const areaTitles = { save: 'セーブデータ', suspend: '中断データ' };
 // The lines shown before "more": about a phone's screenful.
 const kFirstLines = 10;
-// A member's line names this many of its changed values, and counts the rest.
-const kValuesInMemberLine = 3;
 
 function item(text) {
   const li = document.createElement('li');
@@ -44,39 +43,22 @@ function sample(numbers) {
   return numbers.length > 16 ? `${shown}, …` : shown;
 }
 
-function groupBy(values, key) {
-  const groups = new Map();
-  for (const value of values) {
-    const k = key(value);
-    if (!groups.has(k)) groups.set(k, []);
-    groups.get(k).push(value);
-  }
-  return groups;
-}
-
-// The short lines of one area: plain values one a line, a member's values on its line, a bag
-// and a flag area counted.
+// The short lines of one area from the core's summary: plain values one a line, a member's
+// first values on its line, a bag and a flag area counted.
 function summaryLines(area) {
-  const lines = [];
-  const plain = area.values.filter((v) => !v.member && !v.slot);
-  for (const value of plain) lines.push(valueLine(value));
-  const names = new Map(area.members.map((m) => [m.number, m.new || m.old]));
-  for (const [number, values] of groupBy(area.values.filter((v) => v.member), (v) => v.member)) {
-    const named = values.slice(0, kValuesInMemberLine).map(valueLine);
-    if (values.length > kValuesInMemberLine) named.push(changeTexts.moreValues(values.length - kValuesInMemberLine));
-    lines.push(`${changeTexts.member(number, names.get(number) ?? '')}: ${named.join('、')}`);
+  const lines = area.values.map(valueLine);
+  for (const member of area.members) {
+    const named = member.values.map(valueLine);
+    if (member.count > named.length) named.push(changeTexts.moreValues(member.count - named.length));
+    lines.push(`${changeTexts.member(member.number, member.name)}: ${named.join('、')}`);
   }
-  for (const slots of groupBy(area.values.filter((v) => v.slot), (v) => v.slot.bag).values())
-    lines.push(changeTexts.bag(valueLabel(slots[0]), slots.length));
+  for (const bag of area.bags) lines.push(changeTexts.bag(valueLabel(bag), bag.slots));
   for (const flags of area.flags) {
     const label = flagAreaLabels[flags.area] ?? flags.area;
-    if (flags.set.length || flags.cleared.length) lines.push(changeTexts.flags(label, flags.set.length, flags.cleared.length));
-    if (flags.changed.length) lines.push(changeTexts.entries(label, flags.changed.length));
+    if (flags.set || flags.cleared) lines.push(changeTexts.flags(label, flags.set, flags.cleared));
+    if (flags.changed) lines.push(changeTexts.entries(label, flags.changed));
   }
-  if (area.bytes.length) {
-    const length = area.bytes.reduce((sum, b) => sum + b.old.split(' ').length, 0);
-    lines.push(changeTexts.bytes(area.bytes.length, length));
-  }
+  if (area.bytes.runs) lines.push(changeTexts.bytes(area.bytes.runs, area.bytes.length));
   return lines;
 }
 
@@ -93,16 +75,6 @@ function detailLines(area) {
   return lines;
 }
 
-// How many lines detailLines gives, without making them.
-function detailCount(changes) {
-  let count = framingLines(changes).length;
-  for (const area of changes.areas) {
-    count += area.values.length + area.bytes.length;
-    for (const f of area.flags) count += [f.set, f.cleared, f.changed].filter((list) => list.length).length;
-  }
-  return count;
-}
-
 function framingLines(changes) {
   const lines = [];
   if (changes.headerChanged) lines.push(changeTexts.header);
@@ -110,58 +82,53 @@ function framingLines(changes) {
   return lines;
 }
 
-// Headed lists, an area each; lines past `shownLines` are made hidden.
-function sections(changes, linesOf, shownLines = Infinity) {
+// Headed lists, an area each, of the lines from `first` on and at most `count` of them.
+function sections(changes, linesOf, first = 0, count = Infinity) {
   const parts = [];
-  let count = 0;
+  let at = 0;
   const titled = changes.areas.map((area) => [areaTitles[area.area] ?? area.area, linesOf(area)]);
   titled.push([changeTexts.framing, framingLines(changes)]);
   for (const [title, lines] of titled) {
-    if (lines.length === 0) continue;
+    const shown = lines.slice(Math.max(0, first - at), Math.max(0, first + count - at));
+    at += lines.length;
+    if (shown.length === 0) continue;
     const heading = document.createElement('h3');
     heading.textContent = title;
     const list = document.createElement('ul');
-    for (const line of lines) {
-      const li = item(line);
-      li.hidden = count++ >= shownLines;
-      list.append(li);
-    }
-    heading.hidden = list.firstChild.hidden;
+    list.append(...shown.map(item));
     parts.push(heading, list);
   }
-  return { parts, count };
+  return { parts, total: at };
 }
 
-export function renderChanges(box, changes) {
-  const { parts, count } = sections(changes, summaryLines, kFirstLines);
-  if (count === 0) {
+// `summary` is the core's summary of the changes; `detail()` asks the core for every change.
+export function renderChanges(box, summary, detail) {
+  const { parts, total } = sections(summary, summaryLines, 0, kFirstLines);
+  if (total === 0) {
     const nothing = document.createElement('p');
     nothing.textContent = changeTexts.nothing;
     box.replaceChildren(nothing);
     return;
   }
-  if (count > kFirstLines) {
+  const shortList = document.createElement('div');
+  shortList.className = 'change-summary';
+  shortList.append(...parts);
+  if (total > kFirstLines) {
     const more = document.createElement('button');
     more.type = 'button';
     more.name = 'more';
-    more.textContent = changeTexts.more(count - kFirstLines);
-    more.addEventListener('click', () => {
-      for (const hidden of box.querySelectorAll('.change-summary [hidden]')) hidden.hidden = false;
-      more.remove();
-    });
-    parts.push(more);
+    more.textContent = changeTexts.more(total - kFirstLines);
+    more.addEventListener('click', () => shortList.replaceChildren(...sections(summary, summaryLines).parts));
+    shortList.append(more);
   }
-  const summary = document.createElement('div');
-  summary.className = 'change-summary';
-  summary.append(...parts);
   // The full detail is made when it is first opened: a thousand lines nobody may read.
-  const detail = document.createElement('details');
-  detail.className = 'change-detail';
+  const full = document.createElement('details');
+  full.className = 'change-detail';
   const title = document.createElement('summary');
-  title.textContent = changeTexts.detail(detailCount(changes));
-  detail.append(title);
-  detail.addEventListener('toggle', () => {
-    if (detail.open && detail.childElementCount === 1) detail.append(...sections(changes, detailLines).parts);
+  title.textContent = changeTexts.detail(summary.detailLines);
+  full.append(title);
+  full.addEventListener('toggle', () => {
+    if (full.open && full.childElementCount === 1) full.append(...sections(detail(), detailLines).parts);
   });
-  box.replaceChildren(summary, detail);
+  box.replaceChildren(shortList, full);
 }

@@ -171,7 +171,8 @@ button('copy-area').addEventListener('click', () => {
 
 const saveDialog = $('#save-dialog');
 button('save').addEventListener('click', () => {
-  renderChanges($('#change-list'), JSON.parse(core.changesBeforeSaving(commands.ticked())));
+  const ticked = commands.ticked();
+  renderChanges($('#change-list'), JSON.parse(core.changeSummary(ticked)), () => JSON.parse(core.changeDetail(ticked)));
   saveDialog.returnValue = '';
   // The editor is not drawn behind the dialog: a modal dialog makes everything else inert, and
   // restyling the editor's ~900 elements for that took longer than the rest of opening it.
