@@ -95,6 +95,17 @@ async function readBytes(file) {
   }
 }
 
+// The first list of changes costs twice what any later one does: the core's code for the
+// diff and the commands is compiled on its first call. That is done once, when the page is idle
+// after the first file opened, so that saving opens the list at once.
+let changeListWarm = false;
+function warmChangeList() {
+  if (changeListWarm) return;
+  changeListWarm = true;
+  const whenIdle = window.requestIdleCallback ?? ((run) => setTimeout(run, 1000));
+  whenIdle(() => core.changeSummary(commands.names()));
+}
+
 async function openFile(file) {
   if (!file || !(await panelsMade)) return;
   // Refused before it is read: the core would refuse it after a copy into its memory.
@@ -122,6 +133,7 @@ async function openFile(file) {
   const info = refreshState();
   members.focusList();
   performance.mark('tovarune:file-shown');
+  warmChangeList();
   const notes = [];
   if (info.cutShort) notes.push(messages.cutShort);
   if (info.checksumFits && info.storedChecksum !== info.computedChecksum) notes.push(messages.wrongChecksum);
