@@ -187,8 +187,13 @@ button('save').addEventListener('click', () => {
   renderChanges($('#change-list'), JSON.parse(core.changeSummary(ticked)), () => JSON.parse(core.changeDetail(ticked)));
   saveDialog.returnValue = '';
   // The editor is not drawn behind the dialog: a modal dialog makes everything else inert, and
-  // restyling the editor's ~900 elements for that took longer than the rest of opening it.
-  $('#editor').classList.add('under-dialog');
+  // restyling the editor's elements for that took longer than the rest of opening it. A
+  // selection inside it (the caret a click on a box or a caption leaves) would have the browser
+  // restyle them all the same, so it is let go: the dialog takes the focus anyway.
+  const editor = $('#editor');
+  const selection = getSelection();
+  if (selection.rangeCount > 0 && editor.contains(selection.anchorNode)) selection.removeAllRanges();
+  editor.classList.add('under-dialog');
   saveDialog.showModal();
 });
 saveDialog.addEventListener('close', () => {
