@@ -12,6 +12,7 @@
 #include "bulk/Bags.h"
 #include "fields/Catalogue.h"
 #include "fields/ValueNames.h"
+#include "party/InputInfo.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ std::string ValueForm(const fields::CMemberField& field) {
 
 std::string SetFieldHelp() {
   std::string help = "Fields:\n ";
-  for (const char* name : kPartyValueNames) help += std::string(" ") + name;
+  for (const CInputInfoRecord& record : kInputInfoTable) help += std::string(" ") + record.name;
   help += "  (party values)\n";
   // One line per field, a keyed field (level.JOB) once, then what each key may be.
   std::vector<std::pair<std::string, std::vector<std::string>>> keys;  // keyword, its keys

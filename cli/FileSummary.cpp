@@ -60,7 +60,7 @@ CFileSummary Summarise(const std::string& path, const ByteVector& bytes, CArea l
       summary.members.push_back({++number, listed.name, shown.job, level});
     }
     for (size_t row = 0; row < kInputInfoCount; ++row)
-      summary.party.push_back({kPartyValueNames[row], row, ReadInputValue(doc, kInputInfoTable[row])});
+      summary.party.push_back({kInputInfoTable[row].name, row, ReadInputValue(doc, kInputInfoTable[row])});
   }
   return summary;
 }

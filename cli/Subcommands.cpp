@@ -112,7 +112,7 @@ int RunCommands(const CWriteOptions& write, CArea area, const std::vector<std::s
 int ListCommands() {
   CTextTable table({{"#", CTextTable::Align::Right}, {"Name"}, {"Label"}});
   for (size_t i = 0; i < kSettingCommandCount; ++i)
-    table.AddRow({std::to_string(i + 1), SettingCommandName(i), kSettingCommands[i].label});
+    table.AddRow({std::to_string(i + 1), kSettingCommands[i].name, kSettingCommands[i].label});
   Print(table.Render());
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "bulk/Bags.h"
-#include "bulk/CollectionRoutines.h"
 #include "bulk/CommandTable.h"
 #include "fields/MemberFieldTable.h"
 #include "fields/ValueNames.h"
@@ -23,27 +22,9 @@ constexpr char kOff[] = "off";
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-CByteRange Span(uint32_t first, uint32_t last) { return {first, last - first + 1}; }
-
-// The regions each settings row writes: its field, or the regions its routine works on.
-std::vector<CByteRange> CommandBytes(size_t row) {
-  using namespace savemap;
-  const CSettingCommand& command = kSettingCommands[row];
-  for (const CBagRecord& bag : kBags)
-    if (row == bag.clearRow || row == bag.clearRow + 1)
-      return {{bag.idArray, kItemIdWidth * bag.slots}, {bag.countArray, bag.slots}};
-  const SettingRoutine routine = command.routine;
-  if (routine == WriteMin || routine == WriteMax) return {{command.field.offset, command.field.width}};
-  if (routine == InnClear || routine == InnMax) return {{field::kInnLevel.offset, field::kInnLevel.width}};
-  if (routine == EncyclopediaClear || routine == EncyclopediaMax)
-    return {{kEncyclopedia, kEncyclopediaEntrySize * kEncyclopediaEntries}};
-  if (routine == TitleClear || routine == TitleMax)
-    return {Span(kTitleFirst, kTitleTail), Span(kTitleExtra, kTitleExtraLast)};
-  if (routine == CatalogClear || routine == CatalogMax) return {Span(kCatalogueFirst, kSharedFlagByte)};
-  if (routine == CollectionClear || routine == CollectionMax) return {Span(kSharedFlagByte, kCollectionTail)};
-  if (routine == AlchemyClear || routine == AlchemyMax)
-    return {{kAlchemyRecipes, kAlchemyRecipeEntrySize * kAlchemyRecipeEntries}};
-  return {};
+// The regions a settings row writes.
+std::vector<CByteRange> CommandBytes(const CSettingCommand& command) {
+  return {command.writes, command.writes + command.writeCount};
 }
 
 // The items a bag takes, as options: an equipment bag's catalogue without its empty row;
@@ -57,7 +38,7 @@ const std::vector<COption>& BagOptions(size_t bagRow) {
         const CChoiceTable& rows = ChoiceFieldOf(bag.part)->table();
         for (size_t row = 1; row < rows.size(); ++row) items.push_back({rows[row].name, "", rows[row].male});
       } else {
-        for (uint16_t id : bag.ids()) items.push_back({std::to_string(id), "", id});
+        for (uint16_t id : FillIds(bag)) items.push_back({std::to_string(id), "", id});
       }
     }
     return built;
@@ -76,7 +57,7 @@ CValueInfo Value(std::string name, std::string label, Kind kind, Group group) {
 
 CValueInfo PartyValue(size_t row) {
   const CInputInfoRecord& record = kInputInfoTable[row];
-  CValueInfo value = Value(kPartyValueNames[row], record.listLabel, Kind::kNumber, Group::kParty);
+  CValueInfo value = Value(record.name, record.listLabel, Kind::kNumber, Group::kParty);
   value.minimum = record.field.minimum;
   value.maximum = record.field.maximum;
   value.unit = record.unitLabel;
@@ -86,9 +67,9 @@ CValueInfo PartyValue(size_t row) {
 }
 
 CValueInfo CommandValue(size_t row) {
-  CValueInfo value =
-      Value(SettingCommandName(row), kSettingCommands[row].label, Kind::kCommand, Group::kCommand);
-  value.bytes = CommandBytes(row);
+  const CSettingCommand& command = kSettingCommands[row];
+  CValueInfo value = Value(command.name, command.label, Kind::kCommand, Group::kCommand);
+  value.bytes = CommandBytes(command);
   value.index = row;
   return value;
 }
@@ -109,7 +90,7 @@ CValueInfo MemberValue(int number, const CStatus& entry, size_t index) {
 
 CValueInfo BagValue(size_t bagRow, uint32_t slot) {
   const CBagRecord& bag = kBags[bagRow];
-  CValueInfo value = Value(std::string(kBagPrefix) + bag.name + "." + std::to_string(slot), BagLabel(bag),
+  CValueInfo value = Value(std::string(kBagPrefix) + bag.name + "." + std::to_string(slot), bag.label,
                            Kind::kBagSlot, Group::kBag);
   value.minimum = 1;  // the count
   value.maximum = savemap::kFullBagCount;
@@ -121,13 +102,11 @@ CValueInfo BagValue(size_t bagRow, uint32_t slot) {
   return value;
 }
 
-size_t BagRow(const CBagRecord& bag) { return static_cast<size_t>(&bag - kBags); }
-
 // The value a name stands for in the document whose members are listed; throws
 // CFieldError naming what is unknown.
 CValueInfo Resolve(const std::vector<CListedMember>& members, const std::string& name) {
   for (size_t row = 0; row < kInputInfoCount; ++row)
-    if (name == kPartyValueNames[row]) return PartyValue(row);
+    if (name == kInputInfoTable[row].name) return PartyValue(row);
   if (StartsWith(name, kMemberPrefix)) {
     const size_t numberStart = sizeof kMemberPrefix - 1;
     const size_t dot = name.find('.', numberStart);

@@ -60,10 +60,7 @@ struct COption {
 };
 
 // Area offsets (for a member value: from the open area, the member base added).
-struct CByteRange {
-  uint32_t offset;
-  uint32_t length;
-};
+using CByteRange = savemap::CByteRange;
 
 // Which editor of the character panel a member value belongs to.
 enum class MemberEditor {

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "bulk/FlagAreas.h"
 #include "character/MemberModel.h"
 #include "fields/Catalogue.h"
-#include "fields/FlagAreas.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
@@ -139,7 +139,7 @@ void DiffEntryArea(const CFlagArea& area, CComparison& comparison, CFlagChange& 
 
 void DiffFlagAreas(CComparison& comparison, CAreaDiff& diff) {
   for (size_t i = 0; i < kFlagAreaCount; ++i) {
-    const CFlagArea& area = kFlagAreas[i];
+    const CFlagArea& area = *kFlagAreas[i];
     CFlagChange change{area.name, {}, {}, {}};
     if (area.IsEntryArea())
       DiffEntryArea(area, comparison, change);

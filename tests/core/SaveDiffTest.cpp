@@ -11,7 +11,7 @@
 
 #include "SaveFixture.h"
 #include "bulk/Bags.h"
-#include "fields/FlagAreas.h"
+#include "bulk/FlagAreas.h"
 #include "fields/SaveDiff.h"
 #include "party/InputInfo.h"
 
@@ -151,7 +151,7 @@ TEST(SaveDiff, FlagAreasHoldTheGamesCounts) {
   for (const auto& [name, count] : counts) {
     const CFlagArea* found = nullptr;
     for (size_t i = 0; i < kFlagAreaCount; ++i)
-      if (std::string(kFlagAreas[i].name) == name) found = &kFlagAreas[i];
+      if (std::string(kFlagAreas[i]->name) == name) found = kFlagAreas[i];
     ASSERT_NE(found, nullptr) << name;
     EXPECT_EQ(found->Count(), count) << name;
   }

@@ -27,7 +27,7 @@
 
 #include "DiffReport.h"
 #include "FuzzSupport.h"
-#include "fields/FlagAreas.h"
+#include "bulk/FlagAreas.h"
 #include "fields/SaveDiff.h"
 
 using namespace fuzz;
@@ -130,7 +130,7 @@ NOT_FED_BACK void CheckAgainstBytes(const CAreaDiff& diff, const CSaveData& befo
   for (const CFlagChange& flags : diff.flags) {
     const CFlagArea* area = nullptr;
     for (size_t i = 0; i < kFlagAreaCount; ++i)
-      if (std::strcmp(kFlagAreas[i].name, flags.area) == 0) area = &kFlagAreas[i];
+      if (std::strcmp(kFlagAreas[i]->name, flags.area) == 0) area = kFlagAreas[i];
     FUZZ_CHECK(area != nullptr);
     FUZZ_CHECK(!flags.set.empty() || !flags.cleared.empty() || !flags.changed.empty());
     for (const std::vector<uint32_t>* numbers : {&flags.set, &flags.cleared, &flags.changed}) {
