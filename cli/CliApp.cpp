@@ -19,8 +19,7 @@ namespace {
 constexpr char kProgram[] = "tovarune-cli";
 
 CArea ParseArea(const std::string& text) {
-  for (const CAreaName& name : kAreaNames)
-    if (text == name.name) return name.area;
+  if (const COpenArea* area = OpenAreaNamed(text)) return area->area;
   throw CCliError("unknown area '" + text + "' (save or suspend)");
 }
 
@@ -31,9 +30,8 @@ EmulatorForm ParseForm(const std::string& text) {
 }
 
 std::vector<CArea> ParseAreas(const std::string& text) {
-  if (text == "both") return {CArea::Save, CArea::Suspend};
-  for (const CAreaName& name : kAreaNames)
-    if (text == name.name) return {name.area};
+  if (text == "both") return {kOpenAreas[0].area, kOpenAreas[1].area};
+  if (const COpenArea* area = OpenAreaNamed(text)) return {area->area};
   throw CCliError("unknown area '" + text + "' (save, suspend or both)");
 }
 

@@ -1,6 +1,7 @@
 #include "character/MemberModel.h"
 
 #include "framework/NumberEntry.h"
+#include "framework/UnicodeText.h"
 #include "savedata/SaveData.h"
 
 namespace member = savemap::member;
@@ -266,11 +267,7 @@ std::string NameText(const CMemberValues& values) {
 void SetNameText(CMemberValues& values, const std::string& text) {
   // The longest front part that fits without splitting a UTF-8 sequence (the program's
   // code page): a cut never leaves half a character behind.
-  size_t length = text.size();
-  if (length > member::kNameLength) {
-    length = member::kNameLength;
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  }
+  const size_t length = Utf8CutLength(text, member::kNameLength);
   values.name.fill(0);
   for (size_t i = 0; i < length; ++i) values.name[i] = static_cast<unsigned char>(text[i]);
 }

@@ -8,6 +8,7 @@
 #include "bulk/FlagAreas.h"
 #include "character/MemberModel.h"
 #include "fields/Catalogue.h"
+#include "framework/HexText.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
@@ -276,12 +277,9 @@ std::string TimeText(const CSaveData& doc) { return Decimal(doc.ReadField(savema
 // The stored checksum and whether it is the one the area's bytes give.
 std::string ChecksumText(const CSaveData& doc) {
   const uint32_t stored = doc.ReadField(savemap::field::kChecksum);
-  char text[32];
-  std::snprintf(text, sizeof text, "%08X%s", static_cast<unsigned>(stored),
-                !doc.ChecksumRangeFits()          ? ""
-                : stored == doc.ComputeChecksum() ? " (right)"
-                                                  : " (wrong)");
-  return text;
+  return ChecksumHex(stored) + (!doc.ChecksumRangeFits()          ? ""
+                                : stored == doc.ComputeChecksum() ? " (right)"
+                                                                  : " (wrong)");
 }
 
 // Fields of the map that no editor shows: the settings commands write the time counter,

@@ -46,7 +46,6 @@ constexpr uint32_t kNocashSizeAt = 0x48;
 constexpr uint32_t kNocashPlainData = 0x4C;
 constexpr uint32_t kNocashDecodedSizeAt = 0x4C;
 constexpr uint32_t kNocashStream = 0x50;
-constexpr uint32_t kLargestImage = 16u * 1024 * 1024;
 constexpr unsigned char kEmptyRun[] = {0x80, 0x00, 0x00, 0x00};
 // Each empty run moves the stream 4 bytes on; the magic's 15 bytes leave both places after
 // a few.
@@ -122,7 +121,7 @@ CSaveContainer CSaveContainer::Detect(const std::vector<unsigned char>& file) {
     }
     if (method == 1) {
       const uint32_t decodedSize = littleendian::Read32(file.data() + kNocashDecodedSizeAt);
-      if (decodedSize > kLargestImage) return found;
+      if (decodedSize > kLargestSaveFile) return found;
       nocash::CDecoded decoded =
           nocash::Decode(file.data() + kNocashStream, size - kNocashStream, decodedSize);
       // Only a stream that ends where it should and gives what the header says: anything else

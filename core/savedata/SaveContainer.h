@@ -38,6 +38,10 @@ const CContainerKindName& NameOf(ContainerKind kind);
 // The bytes of both save areas: what a raw save holds.
 constexpr uint32_t kGameDataLength = savemap::kSuspendAreaBase + savemap::kAreaLength;
 
+// No container of a save of this game comes near this: a larger file (or a device that never
+// ends) is refused before it is read, and a coded stream that decodes to more is no save.
+constexpr uint32_t kLargestSaveFile = 16u * 1024 * 1024;
+
 class CSaveContainer {
  public:
   // Magic at 0, 154 and 500 first, in that order, as ever; only then the places no earlier

@@ -213,10 +213,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Script script(input.script, input.scriptSize);
   const Bytes second = SecondFile(script, input.file);
   CDiffReport report{"a.sav", "b.sav", {}, {}};
-  for (const auto& [area, table] :
-       {std::make_pair(CArea::Save, SaveArea::kSave1), std::make_pair(CArea::Suspend, SaveArea::kSuspend)}) {
+  for (const COpenArea& open : kOpenAreas) {
+    const SaveArea area = open.area;
     CSaveData before, after;
-    if (!before.Adopt(input.file, table) || !after.Adopt(second, table)) return 0;
+    if (!before.Adopt(input.file, area) || !after.Adopt(second, area)) return 0;
     const CAreaDiff forth = DiffAreas(before, after), back = DiffAreas(after, before);
     CheckAgainstBytes(forth, before, after);
     CheckMirror(forth, back);
