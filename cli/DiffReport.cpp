@@ -50,7 +50,7 @@ std::string MemberHeading(const CMemberChange& member) {
 
 // The core's texts are shown as they are: a name's text is escaped there already.
 std::string ValueLine(const CValueChange& value) {
-  return value.name + ": " + value.oldText + " -> " + value.newText + "\n";
+  return std::string(value.name) + ": " + value.oldText + " -> " + value.newText + "\n";
 }
 
 std::string LengthWords(uint32_t length) { return length == 0 ? "none" : std::to_string(length) + " bytes"; }

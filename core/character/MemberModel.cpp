@@ -168,13 +168,15 @@ void ReadPart(const CSaveData& doc, const CStatus& entry, MemberPart part, CMemb
       for (size_t i = 0; i < kStatusRowCount; ++i)
         if (kStatusRows[i].show != nullptr) values.status[i] = Read(doc, base, kStatusRows[i].field);
       break;
-    case MemberPart::kLearnedSkills:
-      for (size_t i = 0; i < kSkillRecordCount; ++i) {
-        const CSkillRecord& skill = kSkillRecords[i];
-        values.learned[i] =
-            (doc.ReadByte(base + member::kLearnedSkills + skill.byteIndex) & SkillBitMask(skill)) != 0;
-      }
+    case MemberPart::kLearnedSkills: {
+      // Each byte read once for the eight flags it holds.
+      unsigned char bytes[member::kLearnedSkillBytes];
+      for (uint32_t b = 0; b < member::kLearnedSkillBytes; ++b)
+        bytes[b] = doc.ReadByte(base + member::kLearnedSkills + b);
+      for (size_t i = 0; i < kSkillRecordCount; ++i)
+        values.learned[i] = (bytes[kSkillRecords[i].byteIndex] & SkillBitMask(kSkillRecords[i])) != 0;
       break;
+    }
     case MemberPart::kBodyWidth:
     case MemberPart::kBodyHeight: {
       const size_t index = part == MemberPart::kBodyWidth ? kBodyWidthIndex : kBodyHeightIndex;

@@ -120,6 +120,14 @@ std::vector<CValueInfo> ListValues(const CSaveData& doc);
 // unknown name or a member the area does not list.
 std::optional<CValueInfo> FindValue(const CSaveData& doc, const std::string& name);
 
+// One value as ListValues lists it, for a caller that finds values by where their bytes lie
+// and lists nothing else: a party value by its row of kInputInfoTable, a member's value by
+// the member's number, the base of its record and the row of MemberFields(), a bag slot by
+// its bag's row of kBags and the slot.
+CValueInfo PartyValueAt(size_t row);
+CValueInfo MemberValueAt(int number, uint32_t memberBase, size_t index);
+CValueInfo BagSlotAt(size_t bag, uint32_t slot);
+
 // A value as the window shows it.
 struct CValueReading {
   bool present = true;  // false for a member the document does not list

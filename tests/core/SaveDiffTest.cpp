@@ -325,7 +325,7 @@ TEST(SaveDiff, ValuesOfTheCatalogueByName) {
     c.edit(after);
     const CAreaDiff diff = DiffAreas(before, after);
     std::vector<std::string> names;
-    for (const CValueChange& value : diff.values) names.push_back(value.name);
+    for (const CValueChange& value : diff.values) names.emplace_back(value.name);
     EXPECT_EQ(names, c.names);
     std::vector<uint32_t> members, raw;
     for (const CMemberChange& member : diff.members) members.push_back(member.number);

@@ -115,8 +115,8 @@ val AreaChanges(SaveArea area, const CAreaDiff& diff) {
   val values = val::array();
   for (const CValueChange& change : diff.values) {
     val entry = val::object();
-    entry.set("name", change.name);
-    entry.set("label", change.label);
+    entry.set("name", std::string(change.name));
+    entry.set("label", std::string(change.label));
     entry.set("member", change.member);
     entry.set("old", change.oldText);
     entry.set("new", change.newText);
