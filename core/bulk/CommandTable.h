@@ -23,12 +23,12 @@ struct CSettingCommand {
   uint32_t minimum;       // what WriteMin writes
   uint32_t maximum;       // what WriteMax writes
   SettingRoutine routine;
-  char name[32];          // ASCII, for scripts: "time-clear", "item-max"
-  char earlierName[32];   // what earlier releases called the row ("armour-max"), or ""
-  const CBagRecord* bag;  // the bag that BagClear / BagMax empty or fill; null on other rows
+  char name[32] = {};               // ASCII, for scripts: "time-clear", "item-max"
+  char earlierName[32] = {};        // what earlier releases called the row ("armour-max"), or ""
+  const CBagRecord* bag = nullptr;  // the bag that BagClear / BagMax empty or fill; null on other rows
   // The stretches of the area the routine may write, each of them whole.
-  savemap::CByteRange writes[2];
-  size_t writeCount;
+  savemap::CByteRange writes[2] = {};
+  size_t writeCount = 0;
 };
 
 constexpr size_t kSettingCommandCount = 40;

@@ -7,15 +7,17 @@
 namespace member = savemap::member;
 namespace mfield = savemap::member::field;
 
-const MemberPart kMemberParts[kMemberPartCount] = {
-    MemberPart::kName,        MemberPart::kJob,       MemberPart::kSex,           MemberPart::kStrongestBlock,
-    MemberPart::kNormalBlock, MemberPart::kStatus,    MemberPart::kLearnedSkills, MemberPart::kWeapon,
-    MemberPart::kShield,      MemberPart::kHead,      MemberPart::kClothes,       MemberPart::kHand,
-    MemberPart::kPants,       MemberPart::kShoes,     MemberPart::kAccessory,     MemberPart::kBodyWidth,
-    MemberPart::kBodyHeight,  MemberPart::kHairStyle, MemberPart::kHairColour,    MemberPart::kFace,
-    MemberPart::kSkin,        MemberPart::kEye,
-};
+namespace {
 
+constexpr std::array<MemberPart, kMemberPartCount> AllParts() {
+  std::array<MemberPart, kMemberPartCount> parts{};
+  for (size_t i = 0; i < kMemberPartCount; ++i) parts[i] = static_cast<MemberPart>(i);
+  return parts;
+}
+
+}  // namespace
+
+constexpr std::array<MemberPart, kMemberPartCount> kMemberParts = AllParts();
 namespace {
 
 constexpr uint32_t kWhole = 0xFFFFFFFFu;

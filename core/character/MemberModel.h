@@ -60,8 +60,9 @@ enum class MemberPart {
   kSkin,
   kEye,
 };
-constexpr size_t kMemberPartCount = 22;
-extern const MemberPart kMemberParts[kMemberPartCount];  // in storing order
+constexpr size_t kMemberPartCount = static_cast<size_t>(MemberPart::kEye) + 1;
+// Every part in storing order, which is the order of MemberPart.
+extern const std::array<MemberPart, kMemberPartCount> kMemberParts;
 
 // Index of each equipment slot and appearance type in CMemberValues.
 constexpr size_t kEquipmentSlotCount = 8;   // weapon, shield, head, clothes, hand, pants, shoes, accessory

@@ -459,9 +459,11 @@ TEST(CommandTable, EachRowWritesOnlyInsideTheRegionsItsRecordNames) {
       std::vector<bool> inside(savemap::kAreaLength, false);
       for (size_t i = 0; i < command.writeCount; ++i)
         for (uint32_t k = 0; k < command.writes[i].length; ++k) inside[command.writes[i].offset + k] = true;
-      for (uint32_t offset = 0; offset < savemap::kAreaLength; ++offset)
-        if (doc.ReadByte(offset) != (offset < savemap::kMagicLength ? bytes[offset] : fill))
+      for (uint32_t offset = 0; offset < savemap::kAreaLength; ++offset) {
+        if (doc.ReadByte(offset) != (offset < savemap::kMagicLength ? bytes[offset] : fill)) {
           EXPECT_TRUE(inside[offset]) << "area offset " << offset;
+        }
+      }
       if (fill != 0x5A) continue;
       for (size_t i = 0; i < command.writeCount; ++i) {
         bool changed = false;
