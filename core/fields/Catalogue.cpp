@@ -55,7 +55,7 @@ struct CDecimal {
   char text[12];
 };
 
-// The name is written into its place piece by piece: the diff makes thousands of these.
+// The name is written into its place piece by piece: ListValues makes thousands of these.
 CValueInfo Value(std::initializer_list<const char*> name, const char* label, Kind kind, Group group) {
   CValueInfo value;
   size_t length = 0;

@@ -21,8 +21,9 @@
 // session that threw may be dropped without anything having been written.
 //
 // The page builds its member form from MemberFields(): the same rows without the member
-// number, in the panel's order. The diff compares ValueText of each value in two documents
-// and reports every changed byte that no value's bytes cover.
+// number, in the panel's order. The diff reads, in two documents, the values whose bytes
+// changed (found by where they lie: PartyValueAt, MemberValueAt, BagSlotAt) and reports every
+// changed byte that no value's bytes cover.
 #pragma once
 
 #include <cstddef>

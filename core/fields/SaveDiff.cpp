@@ -5,7 +5,6 @@
 #include <bitset>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 #include "bulk/Bags.h"
 #include "bulk/FlagAreas.h"
