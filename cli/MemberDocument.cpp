@@ -1,6 +1,5 @@
 #include "MemberDocument.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "CliError.h"
