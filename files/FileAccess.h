@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "savedata/SaveContainer.h"  // kLargestSaveFile
+
 namespace files {
 
 using ByteVector = std::vector<unsigned char>;
-
-// No container of a save of this game comes near this; anything larger (or a device that never
-// ends) is refused before it is read.
-constexpr uint64_t kLargestSaveFile = 16u * 1024 * 1024;
 
 enum class ReadStatus { kRead, kCannotOpen, kNotRegularFile, kTooLarge, kReadFailed };
 

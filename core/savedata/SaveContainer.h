@@ -49,6 +49,10 @@ enum class Refusal {
 // The bytes of both save areas: what a raw save holds.
 constexpr uint32_t kGameDataLength = savemap::kSuspendAreaBase + savemap::kAreaLength;
 
+// No container of a save of this game comes near this: a larger file (or a device that never
+// ends) is refused before it is read, and a coded stream that decodes to more is no save.
+constexpr uint32_t kLargestSaveFile = 16u * 1024 * 1024;
+
 class CSaveContainer {
  public:
   // The magic at 0 first; then no$gba's signature at 0, which makes the file no$gba's or

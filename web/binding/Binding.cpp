@@ -11,6 +11,7 @@
 #include "PageSession.h"
 #include "PageValues.h"
 #include "fields/SaveDiff.h"
+#include "framework/HexText.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
@@ -20,26 +21,9 @@ namespace {
 
 CEditHistory& Session() { return PageSession(); }
 
-struct CAreaName {
-  const char* name;
-  SaveArea area;
-};
-constexpr CAreaName kAreaNames[] = {{"save", SaveArea::kSave1}, {"suspend", SaveArea::kSuspend}};
-
 SaveArea AreaNamed(const std::string& name) {
-  for (const CAreaName& entry : kAreaNames)
-    if (name == entry.name) return entry.area;
-  return SaveArea::kSave1;
-}
-
-const char* NameOf(SaveArea area) {
-  for (const CAreaName& entry : kAreaNames)
-    if (entry.area == area) return entry.name;
-  return "save";
-}
-
-SaveArea OtherArea(SaveArea area) {
-  return area == SaveArea::kSuspend ? SaveArea::kSave1 : SaveArea::kSuspend;
+  const COpenArea* area = OpenAreaNamed(name);
+  return area != nullptr ? area->area : SaveArea::kSave1;
 }
 
 // The file the document writes (the image put back into its container), as a copy the page
@@ -75,15 +59,16 @@ val Info() {
   val info = val::object();
   info.set("loaded", doc.IsLoaded());
   if (!doc.IsLoaded()) return info;
-  info.set("area", std::string(NameOf(session.Area())));
+  info.set("area", std::string(OpenAreaOf(session.Area()).name));
+  info.set("areaLabel", std::string(OpenAreaOf(session.Area()).label));
   info.set("size", doc.FileSize());
   info.set("headerOffset", doc.HeaderOffset());
   info.set("areaBase", doc.AreaBase());
   info.set("form", doc.Container().Description());
   info.set("trailerLength", doc.Container().TrailerLength());
   info.set("cutShort", CutShort(doc));
-  info.set("storedChecksum", doc.ReadField(savemap::field::kChecksum));
-  info.set("computedChecksum", doc.ComputeChecksum());
+  info.set("storedChecksum", ChecksumHex(doc.ReadField(savemap::field::kChecksum)));
+  info.set("computedChecksum", ChecksumHex(doc.ComputeChecksum()));
   info.set("checksumFits", doc.ChecksumRangeFits());
   info.set("canUndo", session.CanUndo());
   info.set("canRedo", session.CanRedo());
@@ -111,19 +96,8 @@ val Save(const val& tickedNames) {
 
 // "Copying the whole area": the open area, checksum stored first, onto the other one.
 bool CopyArea() {
-  const SaveArea target = OtherArea(Session().Area());
+  const SaveArea target = OpenAreaOf(Session().Area()).other;
   return Session().Edit([&](CSaveData& doc) { doc.CopyArea(target); });
-}
-
-val HexOf(const std::vector<unsigned char>& bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned char b : bytes) {
-    if (!text.empty()) text += ' ';
-    text += kDigits[b >> 4];
-    text += kDigits[b & 15];
-  }
-  return val(text);
 }
 
 val NumbersOf(const std::vector<uint32_t>& numbers) {
@@ -132,16 +106,17 @@ val NumbersOf(const std::vector<uint32_t>& numbers) {
   return list;
 }
 
-val AreaChanges(const char* areaName, const CAreaDiff& diff) {
+val AreaChanges(SaveArea area, const CAreaDiff& diff) {
   val result = val::object();
-  result.set("area", std::string(areaName));
+  result.set("area", std::string(OpenAreaOf(area).name));
+  result.set("label", std::string(OpenAreaOf(area).label));
   result.set("oldLength", diff.oldLength);
   result.set("newLength", diff.newLength);
   val values = val::array();
   for (const CValueChange& change : diff.values) {
     val entry = val::object();
-    entry.set("name", change.name);
-    entry.set("label", change.label);
+    entry.set("name", std::string(change.name));
+    entry.set("label", std::string(change.label));
     entry.set("member", change.member);
     entry.set("old", change.oldText);
     entry.set("new", change.newText);
@@ -161,8 +136,8 @@ val AreaChanges(const char* areaName, const CAreaDiff& diff) {
   for (const CByteChange& change : diff.bytes) {
     val entry = val::object();
     entry.set("offset", change.offset);
-    entry.set("old", HexOf(change.oldBytes));
-    entry.set("new", HexOf(change.newBytes));
+    entry.set("old", HexBytes(change.oldBytes));
+    entry.set("new", HexBytes(change.newBytes));
     bytes.call<void>("push", entry);
   }
   result.set("bytes", bytes);
@@ -187,15 +162,26 @@ val ChangesBeforeSaving(const val& tickedNames) {
   }
   const CSaveData& opened = session.Opened();
   const CSaveData saved = SavedForm(session.Document(), StringsOf(tickedNames));
-  areas.call<void>("push", AreaChanges(NameOf(session.Area()), DiffAreas(opened, saved)));
-  const SaveArea other = OtherArea(session.Area());
-  areas.call<void>("push",
-                   AreaChanges(NameOf(other), DiffAreas(OpenedOn(opened, other), OpenedOn(saved, other))));
+  areas.call<void>("push", AreaChanges(session.Area(), DiffAreas(opened, saved)));
+  const SaveArea other = OpenAreaOf(session.Area()).other;
+  areas.call<void>("push", AreaChanges(other, DiffAreas(OpenedOn(opened, other), OpenedOn(saved, other))));
   result.set("areas", areas);
   const CFramingDiff framing = DiffFraming(opened, saved);
   result.set("headerChanged", framing.headersDiffer);
   result.set("trailerChanged", framing.trailersDiffer);
   return result;
+}
+
+// The two areas a file is opened on, for the page's choice: name and label.
+val Areas() {
+  val list = val::array();
+  for (const COpenArea& area : kOpenAreas) {
+    val entry = val::object();
+    entry.set("name", std::string(area.name));
+    entry.set("label", std::string(area.label));
+    list.call<void>("push", entry);
+  }
+  return list;
 }
 
 bool Undo() { return Session().Undo(); }
@@ -210,6 +196,7 @@ CEditHistory& PageSession() {
 }
 
 EMSCRIPTEN_BINDINGS(tovarune) {
+  emscripten::function("areas", &Areas);
   emscripten::function("open", &Open);
   emscripten::function("info", &Info);
   emscripten::function("bytes", &CurrentBytes);

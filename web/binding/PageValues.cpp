@@ -13,6 +13,7 @@
 #include "PageSession.h"
 #include "bulk/Bags.h"
 #include "character/MemberModel.h"
+#include "character/PanelLabels.h"
 #include "character/StatusRows.h"
 #include "fields/Catalogue.h"
 #include "savedata/SaveData.h"
@@ -92,6 +93,23 @@ std::string TypedForPage(const CMemberField& field, const std::string& pageText)
 }
 
 bool IsFormValue(const CMemberField& field) { return field.kind != Kind::kAction; }
+
+// The captions of the character panel, by the names the page's elements ask for.
+val PanelCaptions() {
+  const std::pair<const char*, const char*> captions[] = {
+      {"member-group", panellabel::kMemberGroup},
+      {"equipment-group", panellabel::kEquipmentGroup},
+      {"appearance-group", panellabel::kAppearanceGroup},
+      {"block", panellabel::kBlock},
+      {"block-strongest", panellabel::kBlockStrongest},
+      {"block-normal", panellabel::kBlockNormal},
+      {"weakest", panellabel::kWeakest},
+      {"strongest", panellabel::kStrongest},
+  };
+  val result = val::object();
+  for (const auto& [name, caption] : captions) result.set(name, std::string(caption));
+  return result;
+}
 
 val MemberSchema() {
   val list = val::array();
@@ -347,6 +365,7 @@ void RunCommandsNamed(CSaveData& doc, const std::vector<std::string>& names) {
 }
 
 void BindPageValues() {
+  emscripten::function("panelCaptions", &PanelCaptions);
   emscripten::function("memberSchema", &MemberSchema);
   emscripten::function("members", &MemberNames);
   emscripten::function("readMember", &ReadMemberAt);

@@ -1,7 +1,5 @@
 // Before saving: what the saved file will differ in from the file as opened, as the core's
 // diff reports it.
-const areaTitles = { save: 'セーブデータ', suspend: '中断データ' };
-
 function item(text) {
   const li = document.createElement('li');
   li.textContent = text;
@@ -26,7 +24,7 @@ export function renderChanges(box, changes) {
     for (const b of area.bytes) lines.push(item(`@${b.offset}: ${b.old} → ${b.new}`));
     if (lines.length === 0) continue;
     const title = document.createElement('h3');
-    title.textContent = areaTitles[area.area] ?? area.area;
+    title.textContent = area.label;
     const list = document.createElement('ul');
     list.append(...lines);
     parts.push(title, list);

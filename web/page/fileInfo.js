@@ -1,5 +1,4 @@
 // The file's information: where the game data lies, what frames it, and the checksums.
-const hex = (n) => n.toString(16).toUpperCase().padStart(8, '0');
 
 // `info` is the core's description of the open document, read once per change by the caller.
 export function showFileInfo(list, info, fileName) {
@@ -7,11 +6,11 @@ export function showFileInfo(list, info, fileName) {
     ['ファイル', fileName],
     ['サイズ', `${info.size} バイト`],
     ['形式', info.form],
-    ['データ', info.area === 'suspend' ? '中断データ' : 'セーブデータ'],
+    ['データ', info.areaLabel],
     ['ヘッダー', `${info.headerOffset} バイト`],
     ['後ろのデータ', `${info.trailerLength} バイト`],
-    ['チェックサム (保存済み)', hex(info.storedChecksum)],
-    ['チェックサム (計算)', info.checksumFits ? hex(info.computedChecksum) : '—'],
+    ['チェックサム (保存済み)', info.storedChecksum],
+    ['チェックサム (計算)', info.checksumFits ? info.computedChecksum : '—'],
   ];
   if (info.cutShort) rows.push(['注意', 'ファイルが途中で切れています (足りない部分は 0 として読み、書き込みません)']);
   // After an edit usually only a checksum differs: the rows already shown keep their elements

@@ -16,6 +16,9 @@ const button = (name) => actions.querySelector(`button[name="${name}"]`);
 const status = $('#status');
 let fileName = '';
 
+// The areas a file is opened on, named and labelled by the core.
+openForm.elements.area.replaceChildren(...core.areas().map(({ name, label }) => new Option(label, name)));
+
 // The panels are hidden until a file is open: they are made once the open controls have been
 // shown, and a file chosen before then waits for them.
 let members;
@@ -24,6 +27,10 @@ let commands;
 let bags;
 const panelsMade = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))).then(() => {
   const template = $('#editor-template');
+  const captions = core.panelCaptions();
+  for (const element of template.content.querySelectorAll('[data-caption]')) {
+    element.textContent = captions[element.dataset.caption];
+  }
   template.replaceWith(template.content);
   members = new MemberPanel(document.forms.member, refreshAll);
   party = new PartyPanel(document.forms.party, refreshAll);
