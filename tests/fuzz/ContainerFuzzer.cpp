@@ -82,9 +82,7 @@ void CheckFile(const Bytes& file, uint32_t editAt) {
   int32_t magicAt = -1;
   for (uint32_t position : savemap::kHeaderOffsets)
     if (magicAt < 0 && MagicAt(file, position)) magicAt = static_cast<int32_t>(position);
-  constexpr char kNocashId[] = "NocashGbaBackupMediaSavDataFile\x1A";
-  const bool nocash =
-      file.size() >= sizeof kNocashId - 1 && std::memcmp(file.data(), kNocashId, sizeof kNocashId - 1) == 0;
+  const bool nocash = HasNocashSignature(file);
 
   CSaveData doc;
   const bool loaded = doc.Adopt(file, SaveArea::kSave1);

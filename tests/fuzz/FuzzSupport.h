@@ -302,14 +302,23 @@ inline bool MagicAt(const Bytes& file, size_t position) {
          std::memcmp(file.data() + position, savemap::kMagic, savemap::kMagicLength) == 0;
 }
 
-// Adopts a file and holds the result against the magic search: the first of 0, 154 and 500
-// where the whole magic lies inside the file wins, as it always did; a file without it may
-// still open by a container found after these (the 164-byte header, no$gba), never by
-// another. The model starts from the image the document holds.
+// no$gba's signature at the start: such a file is read as no$gba's or refused, never as
+// another form, whatever lies at 154 or 500.
+inline bool HasNocashSignature(const Bytes& file) {
+  constexpr char kNocashId[] = "NocashGbaBackupMediaSavDataFile\x1A";
+  return file.size() >= sizeof kNocashId - 1 &&
+         std::memcmp(file.data(), kNocashId, sizeof kNocashId - 1) == 0;
+}
+
+// Adopts a file and holds the result against the magic search: without no$gba's signature,
+// the first of 0, 154 and 500 where the whole magic lies inside the file wins, as it always
+// did; a file without it may still open by the 164-byte header, never by another. The model starts from the
+// image the document holds.
 inline void AdoptChecked(CFuzzRun& run, Bytes file, SaveArea area) {
+  const bool nocash = HasNocashSignature(file);
   int32_t expectedHeader = -1;
   for (uint32_t position : savemap::kHeaderOffsets)
-    if (expectedHeader < 0 && MagicAt(file, position)) expectedHeader = int32_t(position);
+    if (!nocash && expectedHeader < 0 && MagicAt(file, position)) expectedHeader = int32_t(position);
   thread_local Bytes kept;
   kept.assign(file.begin(), file.end());  // Adopt takes the file itself; the check needs it too
   const bool loaded = run.doc.Adopt(std::move(file), area);
@@ -317,11 +326,12 @@ inline void AdoptChecked(CFuzzRun& run, Bytes file, SaveArea area) {
   if (expectedHeader >= 0) FUZZ_CHECK(loaded);
   if (loaded) {
     const ContainerKind kind = run.doc.Container().Kind();
-    if (expectedHeader >= 0) {
+    if (nocash) {
+      FUZZ_CHECK(kind == ContainerKind::kNocash || kind == ContainerKind::kNocashCompressed);
+    } else if (expectedHeader >= 0) {
       FUZZ_CHECK(run.doc.HeaderOffset() == expectedHeader);
     } else {
-      FUZZ_CHECK(kind == ContainerKind::kActionReplay164 || kind == ContainerKind::kNocash ||
-                 kind == ContainerKind::kNocashCompressed);
+      FUZZ_CHECK(kind == ContainerKind::kActionReplay164);
     }
     if (kind != ContainerKind::kNocashCompressed) {
       FUZZ_CHECK(run.doc.FileSize() == kept.size());
