@@ -14,6 +14,7 @@
 #include "bulk/Bags.h"
 #include "fields/Catalogue.h"
 #include "fields/ValueNames.h"
+#include "party/InputInfo.h"
 #include "savedata/SaveMap.h"
 
 namespace {
@@ -21,8 +22,7 @@ namespace {
 constexpr char kProgram[] = "tovarune-cli";
 
 CArea ParseArea(const std::string& text) {
-  for (const CAreaName& name : kAreaNames)
-    if (text == name.name) return name.area;
+  if (const COpenArea* area = OpenAreaNamed(text)) return area->area;
   throw CCliError("unknown area '" + text + "' (save or suspend)");
 }
 
@@ -39,9 +39,8 @@ EmulatorForm ParseForm(const std::string& text) {
 }
 
 std::vector<CArea> ParseAreas(const std::string& text) {
-  if (text == "both") return {CArea::Save, CArea::Suspend};
-  for (const CAreaName& name : kAreaNames)
-    if (text == name.name) return {name.area};
+  if (text == "both") return {kOpenAreas[0].area, kOpenAreas[1].area};
+  if (const COpenArea* area = OpenAreaNamed(text)) return {area->area};
   throw CCliError("unknown area '" + text + "' (save, suspend or both)");
 }
 
@@ -71,7 +70,7 @@ CCompletionWords Words(std::vector<std::string> list) {
 
 CCompletionWords AreaWords(bool both) {
   std::vector<std::string> names;
-  for (const CAreaName& name : kAreaNames) names.push_back(name.name);
+  for (const COpenArea& area : kOpenAreas) names.push_back(area.name);
   if (both) names.push_back("both");
   return Words(names);
 }
@@ -126,7 +125,7 @@ std::string ValueForm(const fields::CMemberField& field) {
 
 std::string SetFieldHelp() {
   std::string help = "Fields:\n ";
-  for (const char* name : kPartyValueNames) help += std::string(" ") + name;
+  for (const CInputInfoRecord& record : kInputInfoTable) help += std::string(" ") + record.name;
   help += "  (party values)\n";
   // One line per field, a keyed field (level.JOB) once, then what each key may be.
   std::vector<std::pair<std::string, std::vector<std::string>>> keys;  // keyword, its keys

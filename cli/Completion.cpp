@@ -7,6 +7,7 @@
 #include "bulk/CommandTable.h"
 #include "fields/Catalogue.h"
 #include "fields/ValueNames.h"
+#include "party/InputInfo.h"
 #include "savedata/SaveMap.h"
 
 namespace {
@@ -32,7 +33,8 @@ std::string CatalogueWords() {
     members.push_back(std::to_string(number));
   std::vector<std::string> keys;
   for (const fields::CMemberField& field : fields::MemberFields()) keys.push_back(field.key);
-  const std::vector<std::string> partyValues(std::begin(kPartyValueNames), std::end(kPartyValueNames));
+  std::vector<std::string> partyValues;
+  for (const CInputInfoRecord& value : kInputInfoTable) partyValues.push_back(value.name);
   std::vector<std::string> commands;
   for (size_t row = 0; row < kSettingCommandCount; ++row) commands.push_back(SettingCommandName(row));
   std::vector<std::string> bags;

@@ -4,21 +4,17 @@
 #include <nlohmann/json.hpp>
 
 #include "DisplayText.h"
+#include "framework/HexText.h"
 
 namespace {
 
 // Runs of bytes longer than this are cut in the text; the JSON carries them whole.
 constexpr size_t kBytesShown = 16;
 
-std::string HexBytes(const std::vector<unsigned char>& bytes, const char* separator, size_t limit) {
-  std::string text;
-  char digits[3];
-  for (size_t i = 0; i < bytes.size() && i < limit; ++i) {
-    std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
-    text += (i == 0 ? "" : separator) + std::string(digits);
-  }
-  if (bytes.size() > limit) text += " ...";
-  return text;
+// The first kBytesShown bytes of a run, and " ..." for any more.
+std::string ShownBytes(const std::vector<unsigned char>& bytes) {
+  if (bytes.size() <= kBytesShown) return HexBytes(bytes);
+  return HexBytes(bytes.data(), kBytesShown) + " ...";
 }
 
 std::string Offset(uint32_t offset) {
@@ -54,14 +50,14 @@ std::string MemberHeading(const CMemberChange& member) {
 
 // The core's texts are shown as they are: a name's text is escaped there already.
 std::string ValueLine(const CValueChange& value) {
-  return value.name + ": " + value.oldText + " -> " + value.newText + "\n";
+  return std::string(value.name) + ": " + value.oldText + " -> " + value.newText + "\n";
 }
 
 std::string LengthWords(uint32_t length) { return length == 0 ? "none" : std::to_string(length) + " bytes"; }
 
 std::string AreaText(const CDiffReport& report, const CAreaReport& area) {
   const CAreaDiff& diff = area.diff;
-  const std::string name = NameOf(area.area).name;
+  const std::string name = OpenAreaOf(area.area).name;
   if (diff.oldLength == 0 && diff.newLength == 0) return name + ": in neither file\n";
   if (diff.Same()) return name + ": the same\n";
   std::string text = name + ":\n";
@@ -87,8 +83,8 @@ std::string AreaText(const CDiffReport& report, const CAreaReport& area) {
     const size_t length = std::max(run.oldBytes.size(), run.newBytes.size());
     text += "  area offset " + Offset(run.offset) + ", " + std::to_string(length) +
             (length == 1 ? " byte: " : " bytes: ");
-    text += (run.oldBytes.empty() ? "(none)" : HexBytes(run.oldBytes, " ", kBytesShown)) + " -> ";
-    text += (run.newBytes.empty() ? "(none)" : HexBytes(run.newBytes, " ", kBytesShown)) + "\n";
+    text += (run.oldBytes.empty() ? "(none)" : ShownBytes(run.oldBytes)) + " -> ";
+    text += (run.newBytes.empty() ? "(none)" : ShownBytes(run.newBytes)) + "\n";
   }
   return text;
 }
@@ -105,7 +101,7 @@ nlohmann::ordered_json FramingJson(bool differ, uint32_t oldLength, uint32_t new
 nlohmann::ordered_json AreaJson(const CAreaReport& area) {
   const CAreaDiff& diff = area.diff;
   nlohmann::ordered_json json;
-  json["area"] = NameOf(area.area).name;
+  json["area"] = OpenAreaOf(area.area).name;
   json["same"] = diff.Same();
   json["old_length"] = diff.oldLength;
   json["new_length"] = diff.newLength;
@@ -137,9 +133,8 @@ nlohmann::ordered_json AreaJson(const CAreaReport& area) {
         {{"area", flags.area}, {"set", flags.set}, {"cleared", flags.cleared}, {"changed", flags.changed}});
   json["bytes"] = nlohmann::ordered_json::array();
   for (const CByteChange& run : diff.bytes)
-    json["bytes"].push_back({{"offset", run.offset},
-                             {"old", HexBytes(run.oldBytes, "", run.oldBytes.size())},
-                             {"new", HexBytes(run.newBytes, "", run.newBytes.size())}});
+    json["bytes"].push_back(
+        {{"offset", run.offset}, {"old", HexBytes(run.oldBytes, "")}, {"new", HexBytes(run.newBytes, "")}});
   return json;
 }
 

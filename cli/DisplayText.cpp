@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fields/EscapedText.h"
+#include "framework/UnicodeText.h"
 
 namespace {
 
@@ -20,10 +20,9 @@ bool IsWide(uint32_t code) {
 size_t DisplayWidth(const std::string& utf8) {
   size_t width = 0;
   for (size_t i = 0; i < utf8.size();) {
-    uint32_t code = 0;
-    const size_t length = Utf8SequenceAt(utf8, i, code);
-    width += length != 0 && IsWide(code) ? 2 : 1;
-    i += length == 0 ? 1 : length;
+    const CUtf8Sequence sequence = Utf8SequenceAt(utf8, i);
+    width += sequence.length != 0 && IsWide(sequence.codePoint) ? 2 : 1;
+    i += sequence.length == 0 ? 1 : sequence.length;
   }
   return width;
 }

@@ -37,7 +37,7 @@ CFileSummary Summarise(const std::string& path, const ByteVector& bytes, CArea l
   CFileSummary summary;
   summary.path = path;
   summary.listedArea = listedArea;
-  for (const CAreaName& name : kAreaNames) {
+  for (const COpenArea& name : kOpenAreas) {
     const CSaveData doc = OpenArea(bytes, name.area, path);
     summary.size = doc.FileSize();
     summary.headerOffset = static_cast<int32_t>(doc.Container().DataOffset());
@@ -60,7 +60,7 @@ CFileSummary Summarise(const std::string& path, const ByteVector& bytes, CArea l
       summary.members.push_back({++number, listed.name, shown.job, level});
     }
     for (size_t row = 0; row < kInputInfoCount; ++row)
-      summary.party.push_back({kPartyValueNames[row], row, ReadInputValue(doc, kInputInfoTable[row])});
+      summary.party.push_back({kInputInfoTable[row].name, row, ReadInputValue(doc, kInputInfoTable[row])});
   }
   return summary;
 }
@@ -73,12 +73,12 @@ std::string InfoText(const CFileSummary& summary) {
 
   CTextTable areas({{"Area"}, {"Present"}, {"Stored"}, {"Computed"}, {"Checksum"}});
   for (const CAreaChecksum& area : summary.areas)
-    areas.AddRow({NameOf(area.area).name, area.present ? "yes" : "no",
+    areas.AddRow({OpenAreaOf(area.area).name, area.present ? "yes" : "no",
                   area.present ? Hex32(area.stored) : "-", area.present ? Hex32(area.computed) : "-",
                   Verdict(area)});
   text += areas.Render() + "\n";
 
-  text += std::string("Members (") + NameOf(summary.listedArea).name + ")\n";
+  text += std::string("Members (") + OpenAreaOf(summary.listedArea).name + ")\n";
   CTextTable members(
       {{"#", CTextTable::Align::Right}, {"Name"}, {"Job"}, {"Level", CTextTable::Align::Right}});
   for (const CMemberLine& member : summary.members)
@@ -86,7 +86,7 @@ std::string InfoText(const CFileSummary& summary) {
                     member.level < 0 ? "-" : std::to_string(member.level)});
   text += members.Render() + "\n";
 
-  text += std::string("Party values (") + NameOf(summary.listedArea).name + ")\n";
+  text += std::string("Party values (") + OpenAreaOf(summary.listedArea).name + ")\n";
   CTextTable party({{"Field"}, {"Label"}, {"Value", CTextTable::Align::Right}, {"Unit"}});
   for (const CPartyLine& line : summary.party)
     party.AddRow({line.field, kInputInfoTable[line.row].listLabel, std::to_string(line.value),
@@ -104,7 +104,7 @@ std::string InfoJson(const CFileSummary& summary) {
   json["areas"] = nlohmann::ordered_json::array();
   for (const CAreaChecksum& area : summary.areas) {
     nlohmann::ordered_json entry;
-    entry["area"] = NameOf(area.area).name;
+    entry["area"] = OpenAreaOf(area.area).name;
     entry["present"] = area.present;
     if (area.present) {
       entry["stored_checksum"] = area.stored;
@@ -113,7 +113,7 @@ std::string InfoJson(const CFileSummary& summary) {
     }
     json["areas"].push_back(entry);
   }
-  json["listed_area"] = NameOf(summary.listedArea).name;
+  json["listed_area"] = OpenAreaOf(summary.listedArea).name;
   json["members"] = nlohmann::ordered_json::array();
   for (const CMemberLine& member : summary.members) {
     nlohmann::ordered_json entry;
@@ -141,6 +141,6 @@ std::string InfoJson(const CFileSummary& summary) {
 std::string CheckLine(const CFileSummary& summary) {
   std::string line = summary.path + ":";
   for (const CAreaChecksum& area : summary.areas)
-    line += std::string(" ") + NameOf(area.area).name + " " + Verdict(area);
+    line += std::string(" ") + OpenAreaOf(area.area).name + " " + Verdict(area);
   return line + "\n";
 }

@@ -37,7 +37,7 @@ struct CFileSummary {
   std::string containerKind;         // "dsv", "duc-164", ...
   std::string container;             // "DeSmuME .dsv, 122-byte footer", ...
   std::vector<CAreaChecksum> areas;  // save, then suspend
-  CArea listedArea = CArea::Save;
+  CArea listedArea = SaveArea::kSave1;
   std::vector<CMemberLine> members;
   std::vector<CPartyLine> party;
 

@@ -1,6 +1,5 @@
 #include "MemberDocument.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "CliError.h"
@@ -9,6 +8,7 @@
 #include "TextTable.h"
 #include "character/JobTable.h"
 #include "fields/Catalogue.h"
+#include "framework/HexText.h"
 #include "savedata/SaveData.h"
 
 using Json = nlohmann::ordered_json;
@@ -64,16 +64,6 @@ std::string Runs(const CMemberValues& shown) {
   return text.empty() ? "none" : text;
 }
 
-std::string HexBytes(const CMemberValues& shown) {
-  std::string text;
-  for (unsigned char byte : shown.name) {
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%02x", byte);
-    text += (text.empty() ? "" : " ") + std::string(hex);
-  }
-  return text;
-}
-
 [[noreturn]] void Refuse(const std::string& source, const std::string& what) {
   throw CCliError(source + ": " + what);
 }
@@ -111,7 +101,8 @@ void SelectNamed(CMemberValues& values, MemberPart part, const std::string& name
 
 std::string MemberText(const CSaveData& doc, const CStatus& entry, const CMemberValues& shown) {
   std::string text;
-  text += "Name    " + EscapeBytes(NameText(shown)) + "  (" + HexBytes(shown) + ")\n";
+  text += "Name    " + EscapeBytes(NameText(shown)) + "  (" + HexBytes(shown.name.data(), shown.name.size()) +
+          ")\n";
   text += "Job     " + std::string(ShownRow(shown, MemberPart::kJob).name) + "\n";
   text += std::string("Sex     ") + kSexNames[shown.female ? 1 : 0] +
           (shown.female ? " (female)\n" : " (male)\n");

@@ -26,7 +26,7 @@ ByteVector BytesOf(const CSaveData& doc) { return doc.FileBytes(); }
 // A file cut short before the end of an area's checksummed range is no save to edit or
 // check: its checksum could not be stored, and the game would refuse the result.
 CCliError Truncated(const std::string& path, CArea area, uint32_t fileSize, const char* consequence) {
-  return CCliError(path + " is truncated: it holds no complete " + NameOf(area).name + " area (" +
+  return CCliError(path + " is truncated: it holds no complete " + OpenAreaOf(area).name + " area (" +
                    std::to_string(fileSize) + " bytes)" + consequence);
 }
 
@@ -59,7 +59,7 @@ int RunCheck(const std::vector<std::string>& files) {
   int status = 0;
   for (const std::string& file : files) {
     try {
-      const CFileSummary summary = Summarise(file, ReadWholeFile(file), CArea::Save);
+      const CFileSummary summary = Summarise(file, ReadWholeFile(file), SaveArea::kSave1);
       for (const CAreaChecksum& area : summary.areas)
         if (!area.present) throw Truncated(file, area.area, summary.size, "");
       Print(CheckLine(summary));
@@ -112,16 +112,16 @@ int RunCommands(const CWriteOptions& write, CArea area, const std::vector<std::s
 int ListCommands() {
   CTextTable table({{"#", CTextTable::Align::Right}, {"Name"}, {"Label"}});
   for (size_t i = 0; i < kSettingCommandCount; ++i)
-    table.AddRow({std::to_string(i + 1), SettingCommandName(i), kSettingCommands[i].label});
+    table.AddRow({std::to_string(i + 1), kSettingCommands[i].name, kSettingCommands[i].label});
   Print(table.Render());
   return 0;
 }
 
 int RunCopyArea(const CWriteOptions& write, CArea target) {
   // The menu copies the open area onto the other one: open the source, copy onto target.
-  EditFile(write, OtherArea(target), [&](CSaveData& doc) {
+  EditFile(write, OpenAreaOf(target).other, [&](CSaveData& doc) {
     RequireWholeArea(OpenArea(BytesOf(doc), target, write.file), target, write.file);
-    CopyOpenAreaOnto(doc, target);
+    doc.CopyArea(target);
   });
   return 0;
 }
@@ -147,7 +147,7 @@ int RunImport(const CWriteOptions& write, CArea area, int number, const std::str
 int RunConvert(const CWriteOptions& write, EmulatorForm form) {
   const CWriteTarget target = CWriteTarget::Choose(write.file, write.output, write.inPlace);
   const ByteVector original = ReadWholeFile(write.file);
-  const CSaveData doc = OpenArea(original, CArea::Save, write.file);
+  const CSaveData doc = OpenArea(original, SaveArea::kSave1, write.file);
   // Both areas whole: an emulator is handed a save of the size it expects, not a guess.
   if (doc.Container().DataLength() < kGameDataLength)
     throw CCliError(write.file + " is truncated: it holds " + std::to_string(doc.Container().DataLength()) +

@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "savedata/SaveContainer.h"
+#include "savedata/SaveContainer.h"  // kLargestSaveFile
 
 namespace files {
 
 using ByteVector = std::vector<unsigned char>;
-
-// Anything larger than the largest save file (or a device that never ends) is refused before
-// it is read.
-constexpr uint64_t kLargestSaveFile = ::kLargestSaveFile;
 
 enum class ReadStatus { kRead, kCannotOpen, kNotRegularFile, kTooLarge, kReadFailed };
 

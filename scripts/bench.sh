@@ -9,11 +9,62 @@
 #                                  200 per action from outside, 20 process starts)
 #   scripts/bench.sh --quick       fewer repetitions, to try a change
 #   scripts/bench.sh --breakdown   also where start-up and showing a member spend their time
+#   scripts/bench.sh --core        the file-format core natively instead (Google Benchmark,
+#                                  Release, no sanitizers, build/bench): median and p95 of 30
+#                                  repetitions of each row, then the diff's goals: two saves
+#                                  with one byte changed within 20 times the floor of looking
+#                                  at every byte once, and with all forty commands run on
+#                                  each within a fifth of the 3.18 ms the diff took before it
+#                                  began from the changed bytes
 # The build goes to build/bench-windows (or $TOVARUNE_BENCH_BUILD). The machine's load
 # average is printed before and after: on a shared machine other builds and tests move
 # the figures.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ "${1:-}" = "--core" ]; then
+  build=$top/build/bench
+  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOVARUNE_SANITIZE=OFF >/dev/null || exit 1
+  cmake --build "$build" -j "$(nproc)" --target tovarune_core_bench -- --no-print-directory >/dev/null || exit 1
+  echo "Machine: $(nproc) CPUs, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
+  echo "Load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+  results=$(mktemp /tmp/tovarune-core-bench.XXXXXX)
+  trap 'rm -f "$results"' EXIT
+  "$build/tovarune_core_bench" --benchmark_repetitions=30 --benchmark_min_time=0.05 --benchmark_format=json \
+    >"$results" 2>/dev/null || exit 1
+  echo "Load average after the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+  python3 - "$results" <<'PY'
+import json, sys
+runs = {}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("run_type") != "iteration":
+        continue
+    name = b["run_name"] + (" (" + b["label"] + ")" if b.get("label") else "")
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
+    runs.setdefault(name, []).append(b["real_time"] * scale)
+def median(xs):
+    xs = sorted(xs)
+    n = len(xs)
+    return xs[n // 2] if n % 2 else (xs[n // 2 - 1] + xs[n // 2]) / 2
+def p95(xs):
+    xs = sorted(xs)
+    return xs[min(len(xs) - 1, int(0.95 * len(xs)))]
+print()
+print("| Operation | Median (µs) | p95 (µs) |")
+print("|---|---|---|")
+for name, xs in runs.items():
+    print(f"| {name} | {median(xs):.3g} | {p95(xs):.3g} |")
+def find(prefix):
+    return next(median(xs) for name, xs in runs.items() if name.startswith(prefix))
+floor, one, forty = find("DiffFloor"), find("DiffSaves/0"), find("DiffSaves/1")
+goal = lambda met, text: print(f"{'met' if met else 'MISSED':7} {text}")
+print()
+goal(one <= 20 * floor, f"diff, one byte changed in each area: {one:.1f} µs against the floor's {floor:.1f} µs, {one / floor:.1f} times (at most 20)")
+goal(forty <= 3180 / 5, f"diff, all forty commands run on each area: {forty:.0f} µs, {3180 / forty:.1f} times faster than 3.18 ms (at least 5)")
+PY
+  exit 0
+fi
+
 build=${TOVARUNE_BENCH_BUILD:-$top/build/bench-windows}
 
 reps=1000 startup_reps=300 dialog_reps=30 outside_reps=200 process_starts=20 breakdown=0

@@ -4,8 +4,8 @@
 # tests/fuzz/corpus/<name>/ (a small set of inputs that adds the run's coverage, chosen by
 # libFuzzer's -set_cover_merge=1), and a table gives, per target, the executions, the
 # executions per second of one worker, the coverage of the grown corpus, the peak memory of
-# a worker and the findings. Exits 1 when a target found anything; the inputs are in
-# build/fuzz-long/<name>/artifacts/.
+# a worker and the findings. Exits 1 when a target found anything (the inputs are in
+# build/fuzz-long/<name>/artifacts/) or ran nothing.
 #
 #   scripts/fuzz-long.sh [-j WORKERS] [-t SECONDS] [-n NICENESS] [--no-merge] [TARGET...]
 #
@@ -40,7 +40,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 summary=()
 found_any=0
-while IFS=$'\t' read -r name program seeds dictionary max_len; do
+# The table's fields by cut, not read: a tab is white space to read, so a target without a
+# dictionary (an empty field) would shift the fields behind it.
+while IFS= read -r line; do
+  name=$(cut -f1 <<<"$line") program=$(cut -f2 <<<"$line") seeds=$(cut -f3 <<<"$line")
+  dictionary=$(cut -f4 <<<"$line") max_len=$(cut -f5 <<<"$line")
   if [ ${#targets[@]} -gt 0 ] && [[ ! " ${targets[*]} " =~ " $name " ]]; then continue; fi
   work=$top/build/fuzz-long/$name
   mkdir -p "$work/corpus" "$work/artifacts" "$work/logs"
@@ -62,6 +66,12 @@ while IFS=$'\t' read -r name program seeds dictionary max_len; do
              sed -n 's/.*INITED cov: \([0-9]*\) ft: \([0-9]*\) corp: \([0-9]*\).*/cov \1, ft \2, corpus \3/p' | tail -n 1)
   findings=$(find "$work/artifacts" -type f | wc -l)
   [ "$findings" -gt 0 ] && found_any=1
+  # A target that ran nothing (it did not start) is a failure too, not an empty row.
+  if [ "$executions" -eq 0 ]; then
+    echo "$name ran no input; its first log says:" >&2
+    head -n 5 "${logs[0]}" >&2
+    found_any=1
+  fi
   added=0
   if [ $merge -eq 1 ] && [ "$findings" -eq 0 ]; then
     before=$(find "$seeds" -type f | wc -l)

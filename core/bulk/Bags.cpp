@@ -1,32 +1,40 @@
 #include "bulk/Bags.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "savedata/SaveData.h"
-#include "savedata/SaveMap.h"
 
 using namespace savemap;
 
-// The rows are the settings rows' order of the bags (items, weapons, shields, head, body,
-// arms, legs, feet, accessories), the clear row of bag k being 12 + 2k.
-const CBagRecord kBags[kBagCount] = {
-    {"item", kItemBagIds, kItemBagCounts, kItemBagSlots, bagids::Item, MemberPart::kName, 12},
-    {"weapon", kWeaponBagIds, kWeaponBagCounts, kWeaponBagSlots, bagids::Weapon, MemberPart::kWeapon, 14},
-    {"shield", kShieldBagIds, kShieldBagCounts, kShieldBagSlots, bagids::Shield, MemberPart::kShield, 16},
-    {"head", kHeadBagIds, kHeadBagCounts, kHeadBagSlots, bagids::Head, MemberPart::kHead, 18},
-    {"body", kClothesBagIds, kClothesBagCounts, kClothesBagSlots, bagids::Clothes, MemberPart::kClothes, 20},
-    {"arms", kHandBagIds, kHandBagCounts, kHandBagSlots, bagids::Hand, MemberPart::kHand, 22},
-    {"legs", kPantsBagIds, kPantsBagCounts, kPantsBagSlots, bagids::Pants, MemberPart::kPants, 24},
-    {"feet", kShoesBagIds, kShoesBagCounts, kShoesBagSlots, bagids::Shoes, MemberPart::kShoes, 26},
-    {"accessory", kAccessoryBagIds, kAccessoryBagCounts, kAccessoryBagSlots, bagids::Accessory,
-     MemberPart::kAccessory, 28},
-};
+namespace {
+
+// An equipment catalogue's ids after its row 0, the empty slot, which no bag holds.
+std::vector<uint16_t> CatalogueIds(MemberPart part) {
+  const CChoiceTable& rows = ChoiceFieldOf(part)->table();
+  std::vector<uint16_t> ids;
+  ids.reserve(rows.size());
+  for (size_t row = 1; row < rows.size(); ++row) ids.push_back(static_cast<uint16_t>(rows[row].male));
+  return ids;
+}
+
+}  // namespace
 
 const CBagRecord* FindBag(const char* name) {
   for (const CBagRecord& bag : kBags)
     if (std::strcmp(bag.name, name) == 0) return &bag;
   return nullptr;
+}
+
+const std::vector<uint16_t>& FillIds(const CBagRecord& bag) {
+  static const std::array<std::vector<uint16_t>, kBagCount> ids = [] {
+    std::array<std::vector<uint16_t>, kBagCount> built;
+    for (const CBagRecord& each : kBags)
+      built[BagRow(each)] = each.IsEquipment() ? CatalogueIds(each.part) : ExpandIds(each.ownList);
+    return built;
+  }();
+  return ids[BagRow(bag)];
 }
 
 CBagSlot ReadBagSlot(const CSaveData& doc, const CBagRecord& bag, uint32_t slot) {
@@ -40,11 +48,17 @@ void StoreBagSlot(CSaveData& doc, const CBagRecord& bag, uint32_t slot, CBagSlot
 }
 
 bool BagTakes(const CBagRecord& bag, uint16_t id) {
-  if (bag.ids == bagids::Item) {
-    for (const CIdRun& run : bagids::kItem)
-      if (id >= run.first && id <= run.last) return true;
-    return false;
-  }
-  const std::vector<uint16_t> ids = bag.ids();
+  const std::vector<uint16_t>& ids = FillIds(bag);
   return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void ClearBag(CSaveData& doc, const CBagRecord& bag) {
+  for (uint32_t slot = 0; slot < bag.slots; ++slot) StoreBagSlot(doc, bag, slot, {kNoItem, kEmptyBagCount});
+}
+
+void FillBag(CSaveData& doc, const CBagRecord& bag) {
+  ClearBag(doc, bag);
+  const std::vector<uint16_t>& ids = FillIds(bag);
+  for (uint32_t slot = 0; slot < ids.size() && slot < bag.slots; ++slot)
+    StoreBagSlot(doc, bag, slot, {ids[slot], kFullBagCount});
 }

@@ -1,32 +1,16 @@
 // The routines behind the collection rows of the settings list: empty or fill each of the
 // nine bags, and clear or set the encyclopedia, title, catalogue, collection and alchemy
-// recipe areas. Each works on fixed regions of the open save area and ignores the command
-// record it is handed; writes outside the file are skipped one by one.
+// recipe areas. Each works on fixed regions of the open save area; the bag routines take the
+// bag from the command's record, the others ignore it. Writes outside the file are skipped
+// one by one.
 #pragma once
 
 class CSaveData;
 struct CSettingCommand;
 
-// Clear: every slot id 65535, every count 0. Max: clear, then the bag's id list from
-// slot 0 on, 99 of each; the slots behind the list stay empty.
-void BagClearItem(CSaveData& doc, const CSettingCommand& command);
-void BagMaxItem(CSaveData& doc, const CSettingCommand& command);
-void BagClearWeapon(CSaveData& doc, const CSettingCommand& command);
-void BagMaxWeapon(CSaveData& doc, const CSettingCommand& command);
-void BagClearShield(CSaveData& doc, const CSettingCommand& command);
-void BagMaxShield(CSaveData& doc, const CSettingCommand& command);
-void BagClearClothes(CSaveData& doc, const CSettingCommand& command);
-void BagMaxClothes(CSaveData& doc, const CSettingCommand& command);
-void BagClearPants(CSaveData& doc, const CSettingCommand& command);
-void BagMaxPants(CSaveData& doc, const CSettingCommand& command);
-void BagClearHead(CSaveData& doc, const CSettingCommand& command);
-void BagMaxHead(CSaveData& doc, const CSettingCommand& command);
-void BagClearHand(CSaveData& doc, const CSettingCommand& command);
-void BagMaxHand(CSaveData& doc, const CSettingCommand& command);
-void BagClearShoes(CSaveData& doc, const CSettingCommand& command);
-void BagMaxShoes(CSaveData& doc, const CSettingCommand& command);
-void BagClearAccessory(CSaveData& doc, const CSettingCommand& command);
-void BagMaxAccessory(CSaveData& doc, const CSettingCommand& command);
+// The bag of the command's row (CSettingCommand::bag): ClearBag / FillBag.
+void BagClear(CSaveData& doc, const CSettingCommand& command);
+void BagMax(CSaveData& doc, const CSettingCommand& command);
 
 // Clear zeroes all four bytes of every entry; Max marks only the first byte of each.
 void EncyclopediaClear(CSaveData& doc, const CSettingCommand& command);

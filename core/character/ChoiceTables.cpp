@@ -22,8 +22,8 @@ CChoiceTable FromCatalogue(const CEquipCatalogue& catalogue) {
   return rows;
 }
 
-template <size_t N>
-CChoiceTable FromTypes(const CHumanTypeRecord (&types)[N]) {
+template <typename Rows>
+CChoiceTable FromTypes(const Rows& types) {
   CChoiceTable rows;
   for (const CHumanTypeRecord& type : types) rows.push_back({type.name, type.male, type.female});
   return rows;

@@ -21,22 +21,6 @@ const CHumanTypeRecord kHairStyleTable[kHairStyleCount] = {
 // clang-format on
 
 // clang-format off
-const CHumanTypeRecord kHairColourTable[kHairColourCount] = {
-    {"不明", 255, 255},
-    {"タイプ1", 160, 160},
-    {"タイプ2", 161, 161},
-    {"タイプ3", 162, 162},
-    {"タイプ4", 163, 163},
-    {"タイプ5", 164, 164},
-    {"タイプ6", 165, 165},
-    {"タイプ7", 166, 166},
-    {"タイプ8", 167, 167},
-    {"タイプ9", 168, 168},
-    {"タイプ10", 169, 169},
-};
-// clang-format on
-
-// clang-format off
 const CHumanTypeRecord kFaceTable[kFaceCount] = {
     {"不明", 255, 255},
     {"タイプ1", 64, 61},
@@ -52,32 +36,41 @@ const CHumanTypeRecord kFaceTable[kFaceCount] = {
 };
 // clang-format on
 
-// Male values are even and female values odd: the lowest bit of the skin nibble is the sex.
-// clang-format off
-const CHumanTypeRecord kSkinTable[kSkinCount] = {
-    {"不明", 255, 255},
-    {"タイプ1", 0, 1},
-    {"タイプ2", 2, 3},
-    {"タイプ3", 4, 5},
-    {"タイプ4", 6, 7},
-    {"タイプ5", 8, 9},
-    {"タイプ6", 10, 11},
-    {"タイプ7", 12, 13},
-    {"タイプ8", 14, 15},
-};
-// clang-format on
+namespace {
 
+constexpr char kUnknownType[] = "不明";
+constexpr char kTypePrefix[] = "タイプ";
+constexpr uint32_t kUnknownValue = 255;
+
+// Row 0 "不明" (255 for both), then "タイプ1" on with the values the rule gives for each row.
+template <size_t N>
+constexpr std::array<CHumanTypeRecord, N> TypesByRule(uint32_t (*male)(uint32_t row),
+                                                      uint32_t (*female)(uint32_t row)) {
+  std::array<CHumanTypeRecord, N> rows{};
+  size_t at = 0;
+  for (const char* c = kUnknownType; *c != '\0'; ++c) rows[0].name[at++] = *c;
+  rows[0].male = rows[0].female = kUnknownValue;
+  for (uint32_t row = 1; row < N; ++row) {
+    at = 0;
+    for (const char* c = kTypePrefix; *c != '\0'; ++c) rows[row].name[at++] = *c;
+    if (row >= 10) rows[row].name[at++] = static_cast<char>('0' + row / 10);
+    rows[row].name[at] = static_cast<char>('0' + row % 10);
+    rows[row].male = male(row);
+    rows[row].female = female(row);
+  }
+  return rows;
+}
+
+constexpr uint32_t HairColour(uint32_t row) { return 159 + row; }
+// Male values are even and female values odd: the lowest bit of the skin nibble is the sex.
+constexpr uint32_t MaleSkin(uint32_t row) { return 2 * (row - 1); }
+constexpr uint32_t FemaleSkin(uint32_t row) { return 2 * (row - 1) + 1; }
 // Values already shifted into the high four bits.
-// clang-format off
-const CHumanTypeRecord kEyeTable[kEyeCount] = {
-    {"不明", 255, 255},
-    {"タイプ1", 0, 0},
-    {"タイプ2", 16, 16},
-    {"タイプ3", 32, 32},
-    {"タイプ4", 48, 48},
-    {"タイプ5", 64, 64},
-    {"タイプ6", 80, 80},
-    {"タイプ7", 96, 96},
-    {"タイプ8", 112, 112},
-};
-// clang-format on
+constexpr uint32_t Eyes(uint32_t row) { return 16 * (row - 1); }
+
+}  // namespace
+
+constexpr std::array<CHumanTypeRecord, kHairColourCount> kHairColourTable =
+    TypesByRule<kHairColourCount>(HairColour, HairColour);
+constexpr std::array<CHumanTypeRecord, kSkinCount> kSkinTable = TypesByRule<kSkinCount>(MaleSkin, FemaleSkin);
+constexpr std::array<CHumanTypeRecord, kEyeCount> kEyeTable = TypesByRule<kEyeCount>(Eyes, Eyes);

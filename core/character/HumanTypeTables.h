@@ -4,6 +4,7 @@
 // row and leaves the field alone when stored.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,7 +21,9 @@ constexpr size_t kSkinCount = 9;         // low four bits of member offset 372; 
 constexpr size_t kEyeCount = 9;          // high four bits of member offset 372
 
 extern const CHumanTypeRecord kHairStyleTable[kHairStyleCount];
-extern const CHumanTypeRecord kHairColourTable[kHairColourCount];
 extern const CHumanTypeRecord kFaceTable[kFaceCount];
-extern const CHumanTypeRecord kSkinTable[kSkinCount];
-extern const CHumanTypeRecord kEyeTable[kEyeCount];
+// Made by their rule: row r is "タイプr" with the value 159 + r (hair colour), 2(r - 1) for a
+// male and one more for a female (skin), 16(r - 1) (eyes, in the high four bits).
+extern const std::array<CHumanTypeRecord, kHairColourCount> kHairColourTable;
+extern const std::array<CHumanTypeRecord, kSkinCount> kSkinTable;
+extern const std::array<CHumanTypeRecord, kEyeCount> kEyeTable;

@@ -11,7 +11,8 @@
 
 struct CJobRecord {
   uint32_t id;
-  char name[32];  // zero-terminated, zero-padded
+  char name[32];    // zero-terminated, zero-padded
+  const char* key;  // ASCII, for scripts: "warrior"; empty for row 0, which names no job
 };
 
 // Row 0 is "不明" (id 255): shown for a job byte that no other row holds, and never stored;
@@ -22,27 +23,27 @@ constexpr size_t kJobRowCount = savemap::member::kJobCount + 1;
 // One row per line, so that each table can be held against the game's list.
 // clang-format off
 inline constexpr CJobRecord kJobTable[kJobRowCount] = {
-    {255, "不明"},
-    {0, "しゅごてんし"},
-    {1, "せんし"},
-    {2, "そうりょ"},
-    {3, "まほうつかい"},
-    {4, "ぶとうか"},
-    {5, "とうぞく"},
-    {6, "たびげいにん"},
-    {7, "バトルマスター"},
-    {8, "まほうせんし"},
-    {9, "パラディン"},
-    {10, "けんじゃ"},
-    {11, "スーパースター"},
-    {12, "レンジャー"},
+    {255, "不明", ""},
+    {0, "しゅごてんし", "guardian-angel"},
+    {1, "せんし", "warrior"},
+    {2, "そうりょ", "priest"},
+    {3, "まほうつかい", "mage"},
+    {4, "ぶとうか", "martial-artist"},
+    {5, "とうぞく", "thief"},
+    {6, "たびげいにん", "entertainer"},
+    {7, "バトルマスター", "battle-master"},
+    {8, "まほうせんし", "magic-warrior"},
+    {9, "パラディン", "paladin"},
+    {10, "けんじゃ", "sage"},
+    {11, "スーパースター", "superstar"},
+    {12, "レンジャー", "ranger"},
 };
 // clang-format on
 
-// The name of the job with that id, or null for an id no row holds.
-constexpr const char* JobName(uint32_t id) {
+// The row of the job with that id, or null for an id no row holds.
+constexpr const CJobRecord* JobWithId(uint32_t id) {
   for (const CJobRecord& job : kJobTable)
-    if (job.id == id) return job.name;
+    if (job.id == id) return &job;
   return nullptr;
 }
 

@@ -1,49 +1,62 @@
 #include "character/MemberModel.h"
 
 #include "framework/NumberEntry.h"
+#include "framework/UnicodeText.h"
 #include "savedata/SaveData.h"
 
 namespace member = savemap::member;
 namespace mfield = savemap::member::field;
 
-const MemberPart kMemberParts[kMemberPartCount] = {
-    MemberPart::kName,        MemberPart::kJob,       MemberPart::kSex,           MemberPart::kStrongestBlock,
-    MemberPart::kNormalBlock, MemberPart::kStatus,    MemberPart::kLearnedSkills, MemberPart::kWeapon,
-    MemberPart::kShield,      MemberPart::kHead,      MemberPart::kClothes,       MemberPart::kHand,
-    MemberPart::kPants,       MemberPart::kShoes,     MemberPart::kAccessory,     MemberPart::kBodyWidth,
-    MemberPart::kBodyHeight,  MemberPart::kHairStyle, MemberPart::kHairColour,    MemberPart::kFace,
-    MemberPart::kSkin,        MemberPart::kEye,
-};
+namespace {
 
+constexpr std::array<MemberPart, kMemberPartCount> AllParts() {
+  std::array<MemberPart, kMemberPartCount> parts{};
+  for (size_t i = 0; i < kMemberPartCount; ++i) parts[i] = static_cast<MemberPart>(i);
+  return parts;
+}
+
+}  // namespace
+
+constexpr std::array<MemberPart, kMemberPartCount> kMemberParts = AllParts();
 namespace {
 
 constexpr uint32_t kWhole = 0xFFFFFFFFu;
 
-// The choice parts in the order of MemberPart, from kJob for the job and from kWeapon on
-// for the equipment and appearance.
 const CChoiceField kJobChoice{JobChoices, mfield::kCurrentJob, kWhole, false};
-const CChoiceField kEquipmentChoices[kEquipmentSlotCount] = {
-    {WeaponChoices, mfield::kWeapon, kWhole, true}, {ShieldChoices, mfield::kShield, kWhole, true},
-    {HeadChoices, mfield::kHead, kWhole, true},     {ClothesChoices, mfield::kClothes, kWhole, true},
-    {HandChoices, mfield::kHand, kWhole, true},     {PantsChoices, mfield::kPants, kWhole, true},
-    {ShoesChoices, mfield::kShoes, kWhole, true},   {AccessoryChoices, mfield::kAccessory, kWhole, true},
-};
-const CChoiceField kAppearanceChoices[kAppearanceTypeCount] = {
-    {HairStyleChoices, mfield::kHairStyle, kWhole, false},
-    {HairColourChoices, mfield::kHairColour, kWhole, false},
-    {FaceChoices, mfield::kFace, kWhole, false},
-    {SkinChoices, mfield::kSkinEyes, member::kSkinBits, false},
-    {EyeChoices, mfield::kSkinEyes, member::kEyeBits, false},
+
+}  // namespace
+
+// One row per line, so that each table can be held against the panel.
+// clang-format off
+const CEquipmentSlot kEquipmentSlots[kEquipmentSlotCount] = {
+    {MemberPart::kWeapon, {WeaponChoices, mfield::kWeapon, kWhole, true}},
+    {MemberPart::kShield, {ShieldChoices, mfield::kShield, kWhole, true}},
+    {MemberPart::kHead, {HeadChoices, mfield::kHead, kWhole, true}},
+    {MemberPart::kClothes, {ClothesChoices, mfield::kClothes, kWhole, true}},
+    {MemberPart::kHand, {HandChoices, mfield::kHand, kWhole, true}},
+    {MemberPart::kPants, {PantsChoices, mfield::kPants, kWhole, true}},
+    {MemberPart::kShoes, {ShoesChoices, mfield::kShoes, kWhole, true}},
+    {MemberPart::kAccessory, {AccessoryChoices, mfield::kAccessory, kWhole, true}},
 };
 
-size_t EquipmentIndex(MemberPart part) {
-  return static_cast<size_t>(part) - static_cast<size_t>(MemberPart::kWeapon);
+const CAppearanceType kAppearanceTypes[kAppearanceTypeCount] = {
+    {"hair-style", "かみがた", MemberPart::kHairStyle, {HairStyleChoices, mfield::kHairStyle, kWhole, false}},
+    {"hair-colour", "かみのいろ", MemberPart::kHairColour, {HairColourChoices, mfield::kHairColour, kWhole, false}},
+    {"face", "かお", MemberPart::kFace, {FaceChoices, mfield::kFace, kWhole, false}},
+    {"skin-colour", "はだのいろ", MemberPart::kSkin, {SkinChoices, mfield::kSkinEyes, member::kSkinBits, false}},
+    {"eye-colour", "めのいろ", MemberPart::kEye, {EyeChoices, mfield::kSkinEyes, member::kEyeBits, false}},
+};
+// clang-format on
+
+namespace {
+
+// The place of a part in a table of parts, or the table's size for a part it lacks.
+template <typename Row, size_t N>
+size_t IndexOf(const Row (&rows)[N], MemberPart part) {
+  for (size_t i = 0; i < N; ++i)
+    if (rows[i].part == part) return i;
+  return N;
 }
-size_t AppearanceIndex(MemberPart part) {
-  return static_cast<size_t>(part) - static_cast<size_t>(MemberPart::kHairStyle);
-}
-bool IsEquipment(MemberPart part) { return part >= MemberPart::kWeapon && part <= MemberPart::kAccessory; }
-bool IsAppearance(MemberPart part) { return part >= MemberPart::kHairStyle && part <= MemberPart::kEye; }
 
 bool IsFemale(const CStatus& entry) { return entry.female == 1; }
 
@@ -91,14 +104,18 @@ const savemap::CField& BodyField(size_t index) {
 
 const CChoiceField* ChoiceFieldOf(MemberPart part) {
   if (part == MemberPart::kJob) return &kJobChoice;
-  if (IsEquipment(part)) return &kEquipmentChoices[EquipmentIndex(part)];
-  if (IsAppearance(part)) return &kAppearanceChoices[AppearanceIndex(part)];
+  if (const size_t slot = IndexOf(kEquipmentSlots, part); slot < kEquipmentSlotCount)
+    return &kEquipmentSlots[slot].choice;
+  if (const size_t type = IndexOf(kAppearanceTypes, part); type < kAppearanceTypeCount)
+    return &kAppearanceTypes[type].choice;
   return nullptr;
 }
 
 size_t& ChoiceRow(CMemberValues& values, MemberPart part) {
-  if (IsEquipment(part)) return values.equipment[EquipmentIndex(part)];
-  if (IsAppearance(part)) return values.appearance[AppearanceIndex(part)];
+  if (const size_t slot = IndexOf(kEquipmentSlots, part); slot < kEquipmentSlotCount)
+    return values.equipment[slot];
+  if (const size_t type = IndexOf(kAppearanceTypes, part); type < kAppearanceTypeCount)
+    return values.appearance[type];
   return values.job;
 }
 
@@ -153,13 +170,15 @@ void ReadPart(const CSaveData& doc, const CStatus& entry, MemberPart part, CMemb
       for (size_t i = 0; i < kStatusRowCount; ++i)
         if (kStatusRows[i].show != nullptr) values.status[i] = Read(doc, base, kStatusRows[i].field);
       break;
-    case MemberPart::kLearnedSkills:
-      for (size_t i = 0; i < kSkillRecordCount; ++i) {
-        const CSkillRecord& skill = kSkillRecords[i];
-        values.learned[i] =
-            (doc.ReadByte(base + member::kLearnedSkills + skill.byteIndex) & SkillBitMask(skill)) != 0;
-      }
+    case MemberPart::kLearnedSkills: {
+      // Each byte read once for the eight flags it holds.
+      unsigned char bytes[member::kLearnedSkillBytes];
+      for (uint32_t b = 0; b < member::kLearnedSkillBytes; ++b)
+        bytes[b] = doc.ReadByte(base + member::kLearnedSkills + b);
+      for (size_t i = 0; i < kSkillRecordCount; ++i)
+        values.learned[i] = (bytes[kSkillRecords[i].byteIndex] & SkillBitMask(kSkillRecords[i])) != 0;
       break;
+    }
     case MemberPart::kBodyWidth:
     case MemberPart::kBodyHeight: {
       const size_t index = part == MemberPart::kBodyWidth ? kBodyWidthIndex : kBodyHeightIndex;
@@ -252,11 +271,7 @@ std::string NameText(const CMemberValues& values) {
 void SetNameText(CMemberValues& values, const std::string& text) {
   // The longest front part that fits without splitting a UTF-8 sequence (the program's
   // code page): a cut never leaves half a character behind.
-  size_t length = text.size();
-  if (length > member::kNameLength) {
-    length = member::kNameLength;
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  }
+  const size_t length = Utf8CutLength(text, member::kNameLength);
   values.name.fill(0);
   for (size_t i = 0; i < length; ++i) values.name[i] = static_cast<unsigned char>(text[i]);
 }

@@ -60,8 +60,9 @@ enum class MemberPart {
   kSkin,
   kEye,
 };
-constexpr size_t kMemberPartCount = 22;
-extern const MemberPart kMemberParts[kMemberPartCount];  // in storing order
+constexpr size_t kMemberPartCount = static_cast<size_t>(MemberPart::kEye) + 1;
+// Every part in storing order, which is the order of MemberPart.
+extern const std::array<MemberPart, kMemberPartCount> kMemberParts;
 
 // Index of each equipment slot and appearance type in CMemberValues.
 constexpr size_t kEquipmentSlotCount = 8;   // weapon, shield, head, clothes, hand, pants, shoes, accessory
@@ -94,6 +95,23 @@ struct CChoiceField {
   uint32_t mask;          // the bits of the field that hold the value
   bool storesRowZero;     // equipment: row 0 is the empty slot; else row 0 stores nothing
 };
+// The eight equipment slots, in the order of CMemberValues::equipment.
+struct CEquipmentSlot {
+  MemberPart part;
+  CChoiceField choice;
+};
+extern const CEquipmentSlot kEquipmentSlots[kEquipmentSlotCount];
+
+// The five appearance types, in the order of CMemberValues::appearance: the ASCII name a
+// script uses, the caption beside the type's selector, its part and its field.
+struct CAppearanceType {
+  const char* name;   // "hair-style"
+  const char* label;  // "かみがた"
+  MemberPart part;
+  CChoiceField choice;
+};
+extern const CAppearanceType kAppearanceTypes[kAppearanceTypeCount];
+
 // Null for a part that is not chosen from a table.
 const CChoiceField* ChoiceFieldOf(MemberPart part);
 // The row of a choice part in the values (the part must be one).

@@ -13,6 +13,5 @@ constexpr char kWeakest[] = "最弱";  // the record buttons that fill the statu
 constexpr char kStrongest[] = "最強";
 constexpr char kBodyWidth[] = "たいけい[横]";
 constexpr char kBodyHeight[] = "たいけい[纵]";
-// By appearance type, in the order of CMemberValues::appearance.
-constexpr const char* kAppearance[] = {"かみがた", "かみのいろ", "かお", "はだのいろ", "めのいろ"};
+// The appearance types' captions stand beside their other columns in kAppearanceTypes.
 }  // namespace panellabel

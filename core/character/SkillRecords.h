@@ -3,6 +3,7 @@
 // from the most significant bit, bit i % 8 of that byte.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,7 +14,9 @@ struct CSkillRecord {
 };
 
 constexpr size_t kSkillRecordCount = 304;
-extern const CSkillRecord kSkillRecords[kSkillRecordCount];
+// Made by the rule above; only record 17 has a known name, the others are "不明" and their
+// number in three digits.
+extern const std::array<CSkillRecord, kSkillRecordCount> kSkillRecords;
 
 // The mask of a record's flag inside its byte.
 constexpr uint8_t SkillBitMask(const CSkillRecord& record) {

@@ -4,6 +4,7 @@
 // that show and store it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,9 +36,48 @@ void StoreValue(CSaveData& doc, uint32_t memberBase, const CStatusRow& row, uint
 // stays; storing reads it the same way again).
 std::string ShownAfterEdit(const CStatusRow& row, const std::string& typedText);
 
+// The 26 skill lines, in the order of their points in the member record (line i at member
+// offset 247 + i): the ASCII name a script uses and the label of the line's status row.
+struct CSkillLine {
+  const char* name;   // "sword"
+  const char* label;  // "剑スキル"
+};
+// One row per line, so that the table can be held against the game's list.
+// clang-format off
+inline constexpr CSkillLine kSkillLineTable[savemap::member::kSkillLineCount] = {
+    {"sword", "剑スキル"},
+    {"spear", "ヤリスキル"},
+    {"dagger", "短剑スキル"},
+    {"wand", "杖スキル"},
+    {"whip", "ムチスキル"},
+    {"staff", "棍スキル"},
+    {"claw", "ツメスキル"},
+    {"fan", "扇スキル"},
+    {"axe", "オノスキル"},
+    {"hammer", "ハンマー"},
+    {"boomerang", "ブーメラン"},
+    {"bow", "弓スキル"},
+    {"shield", "盾スキル"},
+    {"bare-hands", "素手スキル"},
+    {"courage", "ゆうかん"},
+    {"faith", "しんこう心"},
+    {"magic", "まほう"},
+    {"fighting-spirit", "きあい"},
+    {"treasure", "おたから"},
+    {"stunts", "きょくげい"},
+    {"fighting-soul", "とうこん"},
+    {"force", "フォース"},
+    {"benevolence", "はくあい"},
+    {"enlightenment", "さとり"},
+    {"aura", "オーラ"},
+    {"survival", "サバイバル"},
+};
+// clang-format on
+
 constexpr size_t kStatusRowCount = 53;
-// List item i shows row i.
-extern const CStatusRow kStatusRows[kStatusRowCount];
+// List item i shows row i: the free skill points, then the level and experience of each job
+// of the job table (job id j in rows 2j + 1 and 2j + 2), then the skill lines in their order.
+extern const std::array<CStatusRow, kStatusRowCount> kStatusRows;
 
 // The row that shows a member field (by its offset from the member base), or
 // kStatusRowCount for a field no row shows: callers find a job's level or a skill line by

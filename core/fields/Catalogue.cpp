@@ -1,9 +1,11 @@
 #include "fields/Catalogue.h"
 
-#include <map>
+#include <bitset>
+#include <charconv>
+#include <cstring>
+#include <memory>
 
 #include "bulk/Bags.h"
-#include "bulk/CollectionRoutines.h"
 #include "bulk/CommandTable.h"
 #include "fields/MemberFieldTable.h"
 #include "fields/ValueNames.h"
@@ -23,27 +25,9 @@ constexpr char kOff[] = "off";
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-CByteRange Span(uint32_t first, uint32_t last) { return {first, last - first + 1}; }
-
-// The regions each settings row writes: its field, or the regions its routine works on.
-std::vector<CByteRange> CommandBytes(size_t row) {
-  using namespace savemap;
-  const CSettingCommand& command = kSettingCommands[row];
-  for (const CBagRecord& bag : kBags)
-    if (row == bag.clearRow || row == bag.clearRow + 1)
-      return {{bag.idArray, kItemIdWidth * bag.slots}, {bag.countArray, bag.slots}};
-  const SettingRoutine routine = command.routine;
-  if (routine == WriteMin || routine == WriteMax) return {{command.field.offset, command.field.width}};
-  if (routine == InnClear || routine == InnMax) return {{field::kInnLevel.offset, field::kInnLevel.width}};
-  if (routine == EncyclopediaClear || routine == EncyclopediaMax)
-    return {{kEncyclopedia, kEncyclopediaEntrySize * kEncyclopediaEntries}};
-  if (routine == TitleClear || routine == TitleMax)
-    return {Span(kTitleFirst, kTitleTail), Span(kTitleExtra, kTitleExtraLast)};
-  if (routine == CatalogClear || routine == CatalogMax) return {Span(kCatalogueFirst, kSharedFlagByte)};
-  if (routine == CollectionClear || routine == CollectionMax) return {Span(kSharedFlagByte, kCollectionTail)};
-  if (routine == AlchemyClear || routine == AlchemyMax)
-    return {{kAlchemyRecipes, kAlchemyRecipeEntrySize * kAlchemyRecipeEntries}};
-  return {};
+// The regions a settings row writes.
+std::vector<CByteRange> CommandBytes(const CSettingCommand& command) {
+  return {command.writes, command.writes + command.writeCount};
 }
 
 // The items a bag takes, as options: an equipment bag's catalogue without its empty row;
@@ -57,7 +41,7 @@ const std::vector<COption>& BagOptions(size_t bagRow) {
         const CChoiceTable& rows = ChoiceFieldOf(bag.part)->table();
         for (size_t row = 1; row < rows.size(); ++row) items.push_back({rows[row].name, "", rows[row].male});
       } else {
-        for (uint16_t id : bag.ids()) items.push_back({std::to_string(id), "", id});
+        for (uint16_t id : FillIds(bag)) items.push_back({std::to_string(id), "", id});
       }
     }
     return built;
@@ -65,69 +49,38 @@ const std::vector<COption>& BagOptions(size_t bagRow) {
   return options[bagRow];
 }
 
-CValueInfo Value(std::string name, std::string label, Kind kind, Group group) {
+// A number as zero-terminated decimal text, without a string of its own.
+struct CDecimal {
+  explicit CDecimal(uint32_t number) { *std::to_chars(text, text + sizeof text - 1, number).ptr = '\0'; }
+  char text[12];
+};
+
+// The name is written into its place piece by piece: ListValues makes thousands of these.
+CValueInfo Value(std::initializer_list<const char*> name, const char* label, Kind kind, Group group) {
   CValueInfo value;
-  value.name = std::move(name);
-  value.label = std::move(label);
+  size_t length = 0;
+  for (const char* part : name) length += std::strlen(part);
+  value.name.reserve(length);
+  for (const char* part : name) value.name += part;
+  value.label = label;
   value.kind = kind;
   value.group = group;
   return value;
 }
 
-CValueInfo PartyValue(size_t row) {
-  const CInputInfoRecord& record = kInputInfoTable[row];
-  CValueInfo value = Value(kPartyValueNames[row], record.listLabel, Kind::kNumber, Group::kParty);
-  value.minimum = record.field.minimum;
-  value.maximum = record.field.maximum;
-  value.unit = record.unitLabel;
-  value.bytes = {{record.field.offset, record.field.width}};
-  value.index = row;
-  return value;
-}
-
 CValueInfo CommandValue(size_t row) {
-  CValueInfo value =
-      Value(SettingCommandName(row), kSettingCommands[row].label, Kind::kCommand, Group::kCommand);
-  value.bytes = CommandBytes(row);
+  const CSettingCommand& command = kSettingCommands[row];
+  CValueInfo value = Value({command.name}, command.label, Kind::kCommand, Group::kCommand);
+  value.bytes = CommandBytes(command);
   value.index = row;
   return value;
 }
-
-CValueInfo MemberValue(int number, const CStatus& entry, size_t index) {
-  const CMemberField& field = MemberFields()[index];
-  CValueInfo value = Value(kMemberPrefix + std::to_string(number) + "." + field.key, field.label, field.kind,
-                           Group::kMember);
-  value.minimum = field.minimum;
-  value.maximum = field.maximum;
-  if (!field.options.empty()) value.options = &field.options;
-  for (const CByteRange& range : field.bytes)
-    value.bytes.push_back({entry.memberBase + range.offset, range.length});
-  value.member = number;
-  value.index = index;
-  return value;
-}
-
-CValueInfo BagValue(size_t bagRow, uint32_t slot) {
-  const CBagRecord& bag = kBags[bagRow];
-  CValueInfo value = Value(std::string(kBagPrefix) + bag.name + "." + std::to_string(slot), BagLabel(bag),
-                           Kind::kBagSlot, Group::kBag);
-  value.minimum = 1;  // the count
-  value.maximum = savemap::kFullBagCount;
-  value.options = &BagOptions(bagRow);
-  value.bytes = {{bag.idArray + savemap::kItemIdWidth * slot, savemap::kItemIdWidth},
-                 {bag.countArray + slot, 1}};
-  value.index = bagRow;
-  value.slot = slot;
-  return value;
-}
-
-size_t BagRow(const CBagRecord& bag) { return static_cast<size_t>(&bag - kBags); }
 
 // The value a name stands for in the document whose members are listed; throws
 // CFieldError naming what is unknown.
 CValueInfo Resolve(const std::vector<CListedMember>& members, const std::string& name) {
   for (size_t row = 0; row < kInputInfoCount; ++row)
-    if (name == kPartyValueNames[row]) return PartyValue(row);
+    if (name == kInputInfoTable[row].name) return PartyValueAt(row);
   if (StartsWith(name, kMemberPrefix)) {
     const size_t numberStart = sizeof kMemberPrefix - 1;
     const size_t dot = name.find('.', numberStart);
@@ -138,8 +91,8 @@ CValueInfo Resolve(const std::vector<CListedMember>& members, const std::string&
       throw CFieldError("no member " + std::to_string(number) + " (the area lists " +
                         std::to_string(members.size()) + ")");
     const CMemberField& field = ResolveMemberField(name.substr(dot + 1), name);
-    return MemberValue(static_cast<int>(number), members[static_cast<size_t>(number) - 1].entry,
-                       static_cast<size_t>(&field - MemberFields().data()));
+    return MemberValueAt(static_cast<int>(number), members[static_cast<size_t>(number) - 1].entry.memberBase,
+                         static_cast<size_t>(&field - MemberFields().data()));
   }
   if (StartsWith(name, kBagPrefix)) {
     const size_t bagStart = sizeof kBagPrefix - 1;
@@ -153,16 +106,24 @@ CValueInfo Resolve(const std::vector<CListedMember>& members, const std::string&
     if (slot >= bag->slots)
       throw CFieldError("no slot " + std::to_string(slot) + " in " + name + " (the " + bag->name +
                         " bag has " + std::to_string(bag->slots) + ")");
-    return BagValue(BagRow(*bag), static_cast<uint32_t>(slot));
+    return BagSlotAt(BagRow(*bag), static_cast<uint32_t>(slot));
   }
   const int command = FindSettingCommand(name);
   if (command >= 0) return CommandValue(static_cast<size_t>(command));
   throw CFieldError("unknown field '" + name + "'");
 }
 
-std::string SlotText(const CBagSlot& slot) {
-  if (slot.id == savemap::kNoItem && slot.count == savemap::kEmptyBagCount) return kNone;
-  return std::to_string(slot.id) + ":" + std::to_string(slot.count);
+// Into text: the diff reads every slot of a changed bag.
+void SlotText(const CBagSlot& slot, std::string& text) {
+  if (slot.id == savemap::kNoItem && slot.count == savemap::kEmptyBagCount) {
+    text = kNone;
+    return;
+  }
+  char digits[12];  // "65535:255" at most
+  char* end = std::to_chars(digits, digits + sizeof digits, slot.id).ptr;
+  *end++ = ':';
+  end = std::to_chars(end, digits + sizeof digits, slot.count).ptr;
+  text.assign(digits, end);
 }
 
 // ITEM[:COUNT] or "none", as a bag slot edit takes it.
@@ -194,6 +155,47 @@ CBagSlot ParseSlot(const CBagRecord& bag, const std::vector<COption>& items, con
 
 }  // namespace
 
+CValueInfo PartyValueAt(size_t row) {
+  const CInputInfoRecord& record = kInputInfoTable[row];
+  CValueInfo value = Value({record.name}, record.listLabel, Kind::kNumber, Group::kParty);
+  value.minimum = record.field.minimum;
+  value.maximum = record.field.maximum;
+  value.unit = record.unitLabel;
+  value.bytes = {{record.field.offset, record.field.width}};
+  value.index = row;
+  return value;
+}
+
+CValueInfo MemberValueAt(int number, uint32_t memberBase, size_t index) {
+  const CMemberField& field = MemberFields()[index];
+  CValueInfo value =
+      Value({kMemberPrefix, CDecimal(static_cast<uint32_t>(number)).text, ".", field.key.c_str()},
+            field.label.c_str(), field.kind, Group::kMember);
+  value.minimum = field.minimum;
+  value.maximum = field.maximum;
+  if (!field.options.empty()) value.options = &field.options;
+  value.bytes.reserve(field.bytes.size());
+  for (const CByteRange& range : field.bytes)
+    value.bytes.push_back({memberBase + range.offset, range.length});
+  value.member = number;
+  value.index = index;
+  return value;
+}
+
+CValueInfo BagSlotAt(size_t bagRow, uint32_t slot) {
+  const CBagRecord& bag = kBags[bagRow];
+  CValueInfo value =
+      Value({kBagPrefix, bag.name, ".", CDecimal(slot).text}, bag.label, Kind::kBagSlot, Group::kBag);
+  value.minimum = 1;  // the count
+  value.maximum = savemap::kFullBagCount;
+  value.options = &BagOptions(bagRow);
+  value.bytes = {{bag.idArray + savemap::kItemIdWidth * slot, savemap::kItemIdWidth},
+                 {bag.countArray + slot, 1}};
+  value.index = bagRow;
+  value.slot = slot;
+  return value;
+}
+
 CListedMember MemberNumbered(const CSaveData& doc, int number) {
   std::vector<CListedMember> members = ListMembers(doc);
   if (number < 1 || static_cast<size_t>(number) > members.size())
@@ -204,16 +206,16 @@ CListedMember MemberNumbered(const CSaveData& doc, int number) {
 
 std::vector<CValueInfo> ListValues(const CSaveData& doc) {
   std::vector<CValueInfo> values;
-  for (size_t row = 0; row < kInputInfoCount; ++row) values.push_back(PartyValue(row));
+  for (size_t row = 0; row < kInputInfoCount; ++row) values.push_back(PartyValueAt(row));
   for (size_t row = 0; row < kSettingCommandCount; ++row) values.push_back(CommandValue(row));
   int number = 0;
   for (const CListedMember& member : ListMembers(doc)) {
     ++number;
     for (size_t index = 0; index < MemberFields().size(); ++index)
-      values.push_back(MemberValue(number, member.entry, index));
+      values.push_back(MemberValueAt(number, member.entry.memberBase, index));
   }
   for (size_t row = 0; row < kBagCount; ++row)
-    for (uint32_t slot = 0; slot < kBags[row].slots; ++slot) values.push_back(BagValue(row, slot));
+    for (uint32_t slot = 0; slot < kBags[row].slots; ++slot) values.push_back(BagSlotAt(row, slot));
   return values;
 }
 
@@ -226,12 +228,30 @@ std::optional<CValueInfo> FindValue(const CSaveData& doc, const std::string& nam
 }
 
 struct CValueReader::CState {
+  // What the panel shows of a member, each part read on first use.
+  struct CShown {
+    CMemberValues values;
+    std::bitset<kMemberPartCount> read;
+  };
+
   const CSaveData& doc;
   std::vector<CListedMember> members;
-  std::map<int, CMemberValues> shown;  // by member number, read on first use
+  std::vector<std::unique_ptr<CShown>> shown;  // by member number - 1
+
+  const CMemberValues& Shown(size_t index, MemberPart part) {
+    std::unique_ptr<CShown>& member = shown[index];
+    if (!member) member = std::make_unique<CShown>();
+    if (!member->read[static_cast<size_t>(part)]) {
+      ReadPart(doc, members[index].entry, part, member->values);
+      member->read.set(static_cast<size_t>(part));
+    }
+    return member->values;
+  }
 };
 
-CValueReader::CValueReader(const CSaveData& doc) : state_(new CState{doc, ListMembers(doc), {}}) {}
+CValueReader::CValueReader(const CSaveData& doc) : state_(new CState{doc, ListMembers(doc), {}}) {
+  state_->shown.resize(state_->members.size());
+}
 CValueReader::~CValueReader() = default;
 
 CValueReading CValueReader::Read(const CValueInfo& value) {
@@ -249,18 +269,17 @@ CValueReading CValueReader::Read(const CValueInfo& value) {
         reading.present = false;
         break;
       }
-      const CStatus& entry = state_->members[static_cast<size_t>(value.member) - 1].entry;
-      auto shown = state_->shown.find(value.member);
-      if (shown == state_->shown.end())
-        shown = state_->shown.emplace(value.member, ReadMember(doc, entry)).first;
-      reading = ReadMemberField(shown->second, doc, entry, MemberFields()[value.index]);
+      // A field's editor shows its own part alone.
+      const size_t index = static_cast<size_t>(value.member) - 1;
+      const CMemberField& field = MemberFields()[value.index];
+      reading = ReadMemberField(state_->Shown(index, field.part), doc, state_->members[index].entry, field);
       break;
     }
     case Group::kBag: {
       const CBagSlot slot = ReadBagSlot(doc, kBags[value.index], value.slot);
       reading.number = slot.id;
       reading.row = slot.count;
-      reading.text = SlotText(slot);
+      SlotText(slot, reading.text);
       break;
     }
   }

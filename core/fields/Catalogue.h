@@ -21,8 +21,9 @@
 // session that threw may be dropped without anything having been written.
 //
 // The page builds its member form from MemberFields(): the same rows without the member
-// number, in the panel's order. The diff compares ValueText of each value in two documents
-// and reports every changed byte that no value's bytes cover.
+// number, in the panel's order. The diff reads, in two documents, the values whose bytes
+// changed (found by where they lie: PartyValueAt, MemberValueAt, BagSlotAt) and reports every
+// changed byte that no value's bytes cover.
 #pragma once
 
 #include <cstddef>
@@ -60,10 +61,7 @@ struct COption {
 };
 
 // Area offsets (for a member value: from the open area, the member base added).
-struct CByteRange {
-  uint32_t offset;
-  uint32_t length;
-};
+using CByteRange = savemap::CByteRange;
 
 // Which editor of the character panel a member value belongs to.
 enum class MemberEditor {
@@ -122,6 +120,14 @@ std::vector<CValueInfo> ListValues(const CSaveData& doc);
 // A value by its name, old spellings included ("equip.body", "armour-max"); nothing for an
 // unknown name or a member the area does not list.
 std::optional<CValueInfo> FindValue(const CSaveData& doc, const std::string& name);
+
+// One value as ListValues lists it, for a caller that finds values by where their bytes lie
+// and lists nothing else: a party value by its row of kInputInfoTable, a member's value by
+// the member's number, the base of its record and the row of MemberFields(), a bag slot by
+// its bag's row of kBags and the slot.
+CValueInfo PartyValueAt(size_t row);
+CValueInfo MemberValueAt(int number, uint32_t memberBase, size_t index);
+CValueInfo BagSlotAt(size_t bag, uint32_t slot);
 
 // A value as the window shows it.
 struct CValueReading {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "framework/UnicodeText.h"
+
 namespace {
 
 int HexDigit(char c) {
@@ -13,37 +15,12 @@ int HexDigit(char c) {
 
 }  // namespace
 
-size_t Utf8SequenceAt(const std::string& text, size_t i, uint32_t& code) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  size_t length = 0;
-  uint32_t minimum = 0;
-  if (lead < 0x80) {
-    code = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, code = lead & 0x1F, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, code = lead & 0x0F, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, code = lead & 0x07, minimum = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
-
 std::string EscapeBytes(const std::string& bytes) {
   std::string text;
   for (size_t i = 0; i < bytes.size();) {
-    uint32_t code = 0;
-    const size_t length = Utf8SequenceAt(bytes, i, code);
+    const CUtf8Sequence sequence = Utf8SequenceAt(bytes, i);
+    const size_t length = sequence.length;
+    const char32_t code = sequence.codePoint;
     if (length == 0 || code < 0x20 || code == 0x7F) {
       char escaped[5];
       std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(bytes[i]));

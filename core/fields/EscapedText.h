@@ -12,7 +12,3 @@ std::string EscapeBytes(const std::string& bytes);
 // The reverse of EscapeBytes: \xNN gives the byte NN, \\ a backslash; any other text is
 // taken as it is. Returns false for a backslash that starts neither.
 bool UnescapeBytes(const std::string& text, std::string& bytes);
-
-// Length of the valid UTF-8 sequence at text[i], 0 if none starts there; code is its code
-// point.
-size_t Utf8SequenceAt(const std::string& text, size_t i, uint32_t& code);

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "bulk/Bags.h"
-#include "bulk/CommandTable.h"
 #include "character/JobTable.h"
 #include "character/PanelLabels.h"
 #include "character/SkillRecords.h"
@@ -17,21 +16,10 @@ namespace fields {
 namespace member = savemap::member;
 namespace mfield = savemap::member::field;
 
-std::string BagLabel(const CBagRecord& bag) {
-  static const std::string clear = "クリア";
-  std::string label = kSettingCommands[bag.clearRow].label;
-  const size_t at = label.rfind(clear);
-  return at == std::string::npos ? label : label.substr(0, at);
-}
-
 namespace {
 
 constexpr char kOn[] = "on";
 constexpr char kOff[] = "off";
-
-// The selectors of the appearance, in the order of CMemberValues::appearance.
-const MemberPart kAppearanceParts[kAppearanceTypeCount] = {
-    MemberPart::kHairStyle, MemberPart::kHairColour, MemberPart::kFace, MemberPart::kSkin, MemberPart::kEye};
 
 CByteRange Bytes(const savemap::CField& field) { return {field.offset, field.width}; }
 
@@ -92,13 +80,13 @@ CMemberField StatusField(size_t row) {
   if (status.field.offset == mfield::kFreeSkillPoints.offset) return named("skill-points", "");
   for (uint32_t job = 0; job < member::kJobCount; ++job) {
     if (status.field.offset == mfield::JobLevel(job).offset)
-      return named(std::string("level.") + kJobNames[job], "JOB");
+      return named(std::string("level.") + JobWithId(job)->key, "JOB");
     if (status.field.offset == mfield::JobExperience(job).offset)
-      return named(std::string("exp.") + kJobNames[job], "JOB");
+      return named(std::string("exp.") + JobWithId(job)->key, "JOB");
   }
   for (uint32_t line = 0; line < member::kSkillLineCount; ++line)
     if (status.field.offset == mfield::SkillLine(line).offset)
-      return named(std::string("skill-line.") + kSkillLineNames[line], "LINE");
+      return named(std::string("skill-line.") + kSkillLineTable[line].name, "LINE");
   return named("status-row." + std::to_string(row), "ROW");
 }
 
@@ -109,8 +97,7 @@ std::vector<CMemberField> BuildFields() {
                          MemberPart::kName));
 
   CMemberField job = TableChoice("job", panellabel::kMemberGroup, MemberEditor::kJob, MemberPart::kJob, true);
-  for (COption& option : job.options)
-    if (option.number < member::kJobCount) option.name = kJobNames[option.number];
+  for (size_t row = 0; row < kJobRowCount; ++row) job.options[row].name = kJobTable[row].key;
   fields.push_back(job);
 
   fields.push_back(Choice("sex", panellabel::kMemberGroup, Kind::kChoice,
@@ -143,11 +130,14 @@ std::vector<CMemberField> BuildFields() {
     fields.push_back(flag);
   }
 
-  size_t slot = 0;
-  for (const CBagRecord& bag : kBags) {
-    if (!bag.IsEquipment()) continue;
-    CMemberField equip = TableChoice(std::string("equip.") + bag.name, BagLabel(bag),
-                                     MemberEditor::kEquipment, bag.part, true, slot++, "SLOT");
+  // In the order of the slots; each named after its bag.
+  for (size_t slot = 0; slot < kEquipmentSlotCount; ++slot) {
+    const MemberPart part = kEquipmentSlots[slot].part;
+    const CBagRecord* bag = nullptr;
+    for (const CBagRecord& each : kBags)
+      if (each.part == part) bag = &each;
+    CMemberField equip = TableChoice(std::string("equip.") + bag->name, bag->label, MemberEditor::kEquipment,
+                                     part, true, slot, "SLOT");
     equip.options[0].name = "none";
     fields.push_back(equip);
   }
@@ -158,8 +148,8 @@ std::vector<CMemberField> BuildFields() {
                           MemberPart::kBodyHeight, kBodyHeightIndex));
 
   for (size_t type = 0; type < kAppearanceTypeCount; ++type)
-    fields.push_back(TableChoice(kAppearanceNames[type], panellabel::kAppearance[type],
-                                 MemberEditor::kAppearance, kAppearanceParts[type], false, type));
+    fields.push_back(TableChoice(kAppearanceTypes[type].name, kAppearanceTypes[type].label,
+                                 MemberEditor::kAppearance, kAppearanceTypes[type].part, false, type));
   return fields;
 }
 
@@ -168,11 +158,11 @@ std::vector<CMemberField> BuildFields() {
 std::string CanonicalKey(const std::string& prefix, const std::string& part) {
   if (prefix == "level" || prefix == "exp") {
     const int job = FindJobId(part);
-    return job < 0 ? std::string() : prefix + "." + kJobNames[job];
+    return job < 0 ? std::string() : prefix + "." + JobWithId(static_cast<uint32_t>(job))->key;
   }
   if (prefix == "skill-line") {
     const int line = FindSkillLine(part);
-    return line < 0 ? std::string() : prefix + "." + kSkillLineNames[line];
+    return line < 0 ? std::string() : prefix + "." + kSkillLineTable[line].name;
   }
   if (prefix == "skill") {
     const long long k = PlainNumber(part, kSkillRecordCount - 1);

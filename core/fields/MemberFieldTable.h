@@ -23,10 +23,3 @@ CValueReading ReadMemberField(const CMemberValues& shown, const CSaveData& doc, 
                               const CMemberField& field);
 
 }  // namespace fields
-
-struct CBagRecord;
-namespace fields {
-// The window's word for a bag and its equipment slot: its clear row's label without
-// "クリア" ("武器", "铠", "アイテム").
-std::string BagLabel(const CBagRecord& bag);
-}  // namespace fields

@@ -23,19 +23,33 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fields/Catalogue.h"
 
 class CSaveData;
 
+// Byte ranges held elsewhere, by the values of a catalogue made once for the program's run.
+struct CByteRanges {
+  const fields::CByteRange* first = nullptr;
+  size_t count = 0;
+
+  const fields::CByteRange* begin() const { return first; }
+  const fields::CByteRange* end() const { return first + count; }
+  size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+};
+
+// A value's name, label and bytes are those of the values the diff makes once for every run
+// (they last as long as the program); only the texts that differ are the change's own.
 struct CValueChange {
-  std::string name;   // "money", "member.2.level.warrior", "bag.weapon.5", "checksum"
-  std::string label;  // as the window shows it; empty where the window shows none
-  uint32_t member;    // the member's number from 1 for a member value, else 0
+  std::string_view name;   // "money", "member.2.level.warrior", "bag.weapon.5", "checksum"
+  std::string_view label;  // as the window shows it; empty where the window shows none
+  uint32_t member;         // the member's number from 1 for a member value, else 0
   std::string oldText;
   std::string newText;
-  std::vector<fields::CByteRange> bytes;  // the area offsets the value covers
+  CByteRanges bytes;  // the area offsets the value covers
 };
 
 // A member some of whose values differ, with its name in each document (raw bytes as read).

@@ -7,14 +7,31 @@ namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The code point of the well-formed sequence at bytes[at], and its length; length 0 when
-// the byte there starts none.
-struct Decoded {
-  char32_t codePoint;
-  size_t length;
-};
+void AppendUtf8(std::string& text, char32_t codePoint) {
+  const auto put = [&](uint32_t value) { text.push_back(static_cast<char>(value)); };
+  if (codePoint < 0x80) {
+    put(codePoint);
+  } else if (codePoint < 0x800) {
+    put(0xC0 | (codePoint >> 6));
+    put(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    put(0xE0 | (codePoint >> 12));
+    put(0x80 | ((codePoint >> 6) & 0x3F));
+    put(0x80 | (codePoint & 0x3F));
+  } else {
+    put(0xF0 | (codePoint >> 18));
+    put(0x80 | ((codePoint >> 12) & 0x3F));
+    put(0x80 | ((codePoint >> 6) & 0x3F));
+    put(0x80 | (codePoint & 0x3F));
+  }
+}
 
-Decoded DecodeAt(std::string_view bytes, size_t at) {
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+}  // namespace
+
+CUtf8Sequence Utf8SequenceAt(std::string_view bytes, size_t at) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
   const unsigned char lead = byte(0);
   if (lead < 0x80) return {lead, 1};
@@ -46,35 +63,18 @@ Decoded DecodeAt(std::string_view bytes, size_t at) {
   return {codePoint, length};
 }
 
-void AppendUtf8(std::string& text, char32_t codePoint) {
-  const auto put = [&](uint32_t value) { text.push_back(static_cast<char>(value)); };
-  if (codePoint < 0x80) {
-    put(codePoint);
-  } else if (codePoint < 0x800) {
-    put(0xC0 | (codePoint >> 6));
-    put(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    put(0xE0 | (codePoint >> 12));
-    put(0x80 | ((codePoint >> 6) & 0x3F));
-    put(0x80 | (codePoint & 0x3F));
-  } else {
-    put(0xF0 | (codePoint >> 18));
-    put(0x80 | ((codePoint >> 12) & 0x3F));
-    put(0x80 | ((codePoint >> 6) & 0x3F));
-    put(0x80 | (codePoint & 0x3F));
-  }
+size_t Utf8CutLength(std::string_view text, size_t room) {
+  if (text.size() <= room) return text.size();
+  size_t length = room;
+  while (length > 0 && IsContinuation(static_cast<unsigned char>(text[length]))) --length;
+  return length;
 }
-
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-}  // namespace
 
 std::u16string Utf16FromUtf8(std::string_view bytes) {
   std::u16string text;
   text.reserve(bytes.size());
   for (size_t at = 0; at < bytes.size();) {
-    const Decoded decoded = DecodeAt(bytes, at);
+    const CUtf8Sequence decoded = Utf8SequenceAt(bytes, at);
     if (decoded.length == 0) {
       text.push_back(kReplacementCharacter);
       ++at;

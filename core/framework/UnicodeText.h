@@ -9,6 +9,20 @@
 
 inline constexpr char16_t kReplacementCharacter = u'\uFFFD';
 
+// The well-formed UTF-8 sequence that starts at bytes[at]: its code point and its length in
+// bytes, length 0 when none starts there (a stray byte, an overlong form, a surrogate, a code
+// point above U+10FFFF, or a sequence the text ends inside).
+struct CUtf8Sequence {
+  char32_t codePoint;
+  size_t length;
+};
+CUtf8Sequence Utf8SequenceAt(std::string_view bytes, size_t at);
+
+// The length of the longest front of text that fits in room bytes without ending inside a
+// character: where a cut would fall before a continuation byte, it falls before that
+// character's lead instead.
+size_t Utf8CutLength(std::string_view text, size_t room);
+
 // Well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF) as UTF-16;
 // every other byte as one U+FFFD.
 std::u16string Utf16FromUtf8(std::string_view bytes);

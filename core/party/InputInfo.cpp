@@ -6,12 +6,12 @@
 
 // The alchemy maximum here is the game's own, higher than what "炼金回数Max" writes.
 const CInputInfoRecord kInputInfoTable[kInputInfoCount] = {
-    {savemap::field::kMoney, "お金", "G"},
-    {savemap::field::kBank, "銀行", "G"},
-    {savemap::field::kBattles, "戦闘回数", "回"},
-    {savemap::field::kQuests, "クエスト", "回"},
-    {savemap::field::kAlchemyCount, "炼金回数", "回"},
-    {savemap::field::kInnLevel, "リッカ宿屋", "Level"},
+    {savemap::field::kMoney, "お金", "G", "money"},
+    {savemap::field::kBank, "銀行", "G", "bank"},
+    {savemap::field::kBattles, "戦闘回数", "回", "battles"},
+    {savemap::field::kQuests, "クエスト", "回", "quests"},
+    {savemap::field::kAlchemyCount, "炼金回数", "回", "alchemy"},
+    {savemap::field::kInnLevel, "リッカ宿屋", "Level", "inn"},
 };
 
 uint32_t ReadInputValue(const CSaveData& doc, const CInputInfoRecord& record) {

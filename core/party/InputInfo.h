@@ -14,6 +14,7 @@ struct CInputInfoRecord {
   savemap::CField field;  // area offset, width and the range of values stored
   char listLabel[20];     // name in the list
   char unitLabel[20];     // unit beside the edit box
+  const char* name;       // ASCII, for scripts: "money"
 };
 
 constexpr size_t kInputInfoCount = 6;

@@ -46,7 +46,6 @@ constexpr uint32_t kNocashSizeAt = 0x48;
 constexpr uint32_t kNocashPlainData = 0x4C;
 constexpr uint32_t kNocashDecodedSizeAt = 0x4C;
 constexpr uint32_t kNocashStream = 0x50;
-constexpr uint32_t kLargestImage = kLargestSaveFile;
 constexpr unsigned char kEmptyRun[] = {0x80, 0x00, 0x00, 0x00};
 // Each empty run moves the stream 4 bytes on; the magic's 15 bytes leave both places after
 // a few.
@@ -145,7 +144,8 @@ CSaveContainer CSaveContainer::DetectNocash(const std::vector<unsigned char>& fi
   // The stream decides, as an emulator's import reads it: decoded to its end code, it
   // is the data, whatever size the header states.
   const uint32_t stated = littleendian::Read32(file.data() + kNocashDecodedSizeAt);
-  nocash::CDecoded decoded = nocash::Decode(file.data() + kNocashStream, size - kNocashStream, kLargestImage);
+  nocash::CDecoded decoded =
+      nocash::Decode(file.data() + kNocashStream, size - kNocashStream, kLargestSaveFile);
   if (decoded.pastLimit) return Refused(Refusal::kNocashTooLarge);
   if (!decoded.ok) return Refused(Refusal::kNocashStreamCut);
   if (!HasMagicAt(decoded.bytes, 0)) return Refused(Refusal::kNocashNoMagic);
@@ -180,7 +180,7 @@ std::string CSaveContainer::Description() const {
 }
 
 std::string CSaveContainer::RefusalText() const {
-  const std::string limit = std::to_string(kLargestImage / (1024 * 1024)) + " MiB";
+  const std::string limit = std::to_string(kLargestSaveFile / (1024 * 1024)) + " MiB";
   switch (refusal_) {
     case Refusal::kNone:
       return "holds game data";

@@ -35,10 +35,6 @@ struct CContainerKindName {
 
 const CContainerKindName& NameOf(ContainerKind kind);
 
-// No container of a save of this game comes near this; a larger file is refused before it is
-// read or taken in.
-constexpr uint32_t kLargestSaveFile = 16u * 1024 * 1024;
-
 // Why a file holds no game data that can be opened.
 enum class Refusal {
   kNone,
@@ -52,6 +48,10 @@ enum class Refusal {
 
 // The bytes of both save areas: what a raw save holds.
 constexpr uint32_t kGameDataLength = savemap::kSuspendAreaBase + savemap::kAreaLength;
+
+// No container of a save of this game comes near this: a larger file (or a device that never
+// ends) is refused before it is read, and a coded stream that decodes to more is no save.
+constexpr uint32_t kLargestSaveFile = 16u * 1024 * 1024;
 
 class CSaveContainer {
  public:

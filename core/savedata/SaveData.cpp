@@ -8,6 +8,12 @@
 
 static_assert(static_cast<int>(SaveArea::kSuspend) == CSaveData::kAreaCount, "one area per table entry");
 
+const COpenArea* OpenAreaNamed(const std::string& name) {
+  for (const COpenArea& area : kOpenAreas)
+    if (name == area.name) return &area;
+  return nullptr;
+}
+
 CSaveData::CSaveData() : areaTable_{0, 0, 0, 0, 0, savemap::kSuspendAreaBase} {}
 
 int32_t CSaveData::AreaTableEntry(int entry) const {

@@ -20,6 +20,25 @@
 // The entries of the area table: save areas 1 to 5, then the suspend data.
 enum class SaveArea : int { kSave1 = 1, kSave2, kSave3, kSave4, kSave5, kSuspend };
 
+// The two areas a file of this game holds and a player opens: the save data and the suspend
+// data. Every front end names them, labels them and finds the other one here.
+struct COpenArea {
+  SaveArea area;
+  const char* name;   // ASCII, for scripts and the page: "save", "suspend"
+  const char* label;  // as the window's open menu shows it: "セーブデータ", "中断データ"
+  SaveArea other;     // the other of the two
+};
+inline constexpr COpenArea kOpenAreas[] = {
+    {SaveArea::kSave1, "save", "セーブデータ", SaveArea::kSuspend},
+    {SaveArea::kSuspend, "suspend", "中断データ", SaveArea::kSave1},
+};
+// The record of the suspend data for kSuspend, of the save data for any save area.
+constexpr const COpenArea& OpenAreaOf(SaveArea area) {
+  return area == SaveArea::kSuspend ? kOpenAreas[1] : kOpenAreas[0];
+}
+// The area of that name, or null.
+const COpenArea* OpenAreaNamed(const std::string& name);
+
 class CSaveData {
  public:
   static constexpr int kAreaCount = 6;

@@ -17,6 +17,12 @@ struct CField {
   uint32_t maximum;
 };
 
+// A stretch of bytes, from an area offset (or from a member base, for a member's bytes).
+struct CByteRange {
+  uint32_t offset;
+  uint32_t length;
+};
+
 // A field without limits of its own: anything its width holds.
 constexpr CField Field(uint32_t offset, uint32_t width) {
   return CField{offset, width, 0, width >= 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1};

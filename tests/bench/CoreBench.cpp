@@ -101,7 +101,9 @@ BENCHMARK(CopyArea)->Arg(0)->Arg(1);
 
 // Two full-size saves, both areas: the second with one byte changed in each area, or with
 // all forty commands run on each area (most of the bags and flags changed, and the values
-// they hold). The page shows this diff before it saves; the goal is 5 ms.
+// they hold). The page shows this diff before it saves. scripts/bench.sh --core holds the
+// first against 20 times DiffFloor, the second against a fifth of the 3.18 ms it took when the
+// diff listed every value to find the changed ones.
 void DiffSaves(benchmark::State& state) {
   CSaveData before[2], after[2];
   const SaveArea areas[2] = {kOpenSave, kOpenSuspend};

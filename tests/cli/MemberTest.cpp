@@ -186,7 +186,8 @@ TEST(SetMember, AnAppearanceRowPastItsListIsRefused) {
   ScratchFolder folder;
   const Bytes file = PartyImage();
   const std::string in = SaveFile(folder, "in.sav", file), out = (folder / "out.sav").string();
-  for (const char* key : kAppearanceNames) {
+  for (const CAppearanceType& type : kAppearanceTypes) {
+    const std::string key = type.name;
     const auto field = std::find_if(fields::MemberFields().begin(), fields::MemberFields().end(),
                                     [&](const fields::CMemberField& f) { return f.key == key; });
     ASSERT_NE(field, fields::MemberFields().end()) << key;

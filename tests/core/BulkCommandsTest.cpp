@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "SaveFixture.h"
-#include "bulk/BagIdLists.h"
+#include "bulk/Bags.h"
 #include "bulk/CollectionRoutines.h"
 #include "bulk/CommandTable.h"
 #include "savedata/SaveData.h"
@@ -104,7 +104,7 @@ struct BagCase {
   uint32_t slots;
   size_t listed;  // how many ids the list holds
   const char* ids;
-  BagIds table;  // the program's list
+  const char* bag;  // the program's bag of that name
 };
 
 const BagCase kItemBag{"item",
@@ -114,7 +114,7 @@ const BagCase kItemBag{"item",
                        146,
                        "22000–22039, 22041, 22045–22053, 22070–22126, 22141–22144, "
                        "22256–22290",
-                       bagids::Item};
+                       "item"};
 const BagCase kWeaponBag{"weapon",
                          8120,
                          10136,
@@ -123,7 +123,7 @@ const BagCase kWeaponBag{"weapon",
                          "19050–19055, 19057–19071, 19150–19168, 20000–20029, 20100–20124, "
                          "20200–20216, 20291, 20293, 20300–20321, 20400–20419, 20493–20496, "
                          "20500–20523, 20600–20621, 20700–20719, 20800–20822, 20900–20918",
-                         bagids::Weapon};
+                         "weapon"};
 const BagCase kShieldBag{"shield",
                          8664,
                          10408,
@@ -131,7 +131,7 @@ const BagCase kShieldBag{"shield",
                          45,
                          "21000–21014, 21091–21093, 21095, 21190–21194, 21200, 21280–21282, "
                          "21290–21292, 21294–21299, 21390–21397",
-                         bagids::Shield};
+                         "shield"};
 const BagCase kClothesBag{"body armour",
                           8760,
                           10456,
@@ -142,7 +142,7 @@ const BagCase kClothesBag{"body armour",
                           "13300–13318, 13320, 13324–13329, 13390–13391, 13490–13491, "
                           "13500–13511, 13513–13522, 13590, 13600–13610, 13612–13627, "
                           "13695–13696, 13700–13701, 13790–13791, 13793–13794",
-                          bagids::Clothes};
+                          "body"};
 const BagCase kPantsBag{"leg wear",
                         9144,
                         10648,
@@ -151,7 +151,7 @@ const BagCase kPantsBag{"leg wear",
                         "16093–16095, 16100, 16103–16104, 16191, 16200, 16202–16224, "
                         "16228–16237, 16240–16241, 16243–16246, 16248, 16251–16252, "
                         "16255–16263, 16283, 16286–16291, 16300–16313, 16316–16319, 16390",
-                        bagids::Pants};
+                        "legs"};
 const BagCase kHeadBag{"head gear",
                        9336,
                        10744,
@@ -161,7 +161,7 @@ const BagCase kHeadBag{"head gear",
                        "12211–12212, 12290–12292, 12295–12296, 12400–12426, 12428–12434, "
                        "12436, 12480, 12491–12503, 12600, 12700–12702, 12780–12781, 12785, "
                        "12790–12797, 12800–12815, 12900–12904, 12907–12917",
-                       bagids::Head};
+                       "head"};
 const BagCase kHandBag{"arm gear",
                        9624,
                        10888,
@@ -170,7 +170,7 @@ const BagCase kHandBag{"arm gear",
                        "15000–15005, 15007–15010, 15013–15043, 15045, 15047–15048, "
                        "15091–15097, 15100–15103, 15105–15109, 15190, 15200, 15280–15286, "
                        "15291–15299",
-                       bagids::Hand};
+                       "arms"};
 const BagCase kShoesBag{"foot wear",
                         9784,
                         10968,
@@ -180,9 +180,9 @@ const BagCase kShoesBag{"foot wear",
                         "17158–17160, 17163–17173, 17176–17179, 17181–17189, 17191–17199, "
                         "17300, 17302–17303, 17391–17392, 17394–17398, 17400–17417, "
                         "17419–17421",
-                        bagids::Shoes};
-const BagCase kAccessoryBag{"accessory",      10008, 11080, 64, 52, "18000–18035, 18038–18040, 18043–18055",
-                            bagids::Accessory};
+                        "feet"};
+const BagCase kAccessoryBag{"accessory", 10008, 11080, 64, 52, "18000–18035, 18038–18040, 18043–18055",
+                            "accessory"};
 
 const BagCase* const kAllBags[] = {&kItemBag, &kWeaponBag, &kShieldBag, &kClothesBag,  &kPantsBag,
                                    &kHeadBag, &kHandBag,   &kShoesBag,  &kAccessoryBag};
@@ -390,6 +390,90 @@ INSTANTIATE_TEST_SUITE_P(Rows, EachCommand, ::testing::Range<size_t>(0, kSetting
                            return "Row" + std::to_string(info.param) + "_" + kCommandCases[info.param].name;
                          });
 
+// --- What each row's record says of it -----------------------------------------------
+
+// The names scripts call the rows by, and those of earlier releases that still work: most
+// are made from a bag's or a flag area's record, so a slip in a record or in the rule shows
+// here.
+TEST(CommandTable, RowsKeepTheNamesScriptsUse) {
+  const std::pair<const char*, const char*> names[kSettingCommandCount] = {
+      {"time-clear", ""},
+      {"time-max", ""},
+      {"money-clear", ""},
+      {"money-max", ""},
+      {"bank-clear", ""},
+      {"bank-max", ""},
+      {"alchemy-count-clear", ""},
+      {"alchemy-count-max", ""},
+      {"destinations-clear", ""},
+      {"destinations-max", ""},
+      {"inn-clear", ""},
+      {"inn-max", ""},
+      {"item-clear", "items-clear"},
+      {"item-max", "items-max"},
+      {"weapon-clear", "weapons-clear"},
+      {"weapon-max", "weapons-max"},
+      {"shield-clear", "shields-clear"},
+      {"shield-max", "shields-max"},
+      {"head-clear", ""},
+      {"head-max", ""},
+      {"body-clear", "armour-clear"},
+      {"body-max", "armour-max"},
+      {"arms-clear", ""},
+      {"arms-max", ""},
+      {"legs-clear", ""},
+      {"legs-max", ""},
+      {"feet-clear", ""},
+      {"feet-max", ""},
+      {"accessory-clear", "accessories-clear"},
+      {"accessory-max", "accessories-max"},
+      {"encyclopedia-clear", ""},
+      {"encyclopedia-max", ""},
+      {"titles-clear", ""},
+      {"titles-max", ""},
+      {"catalogue-clear", ""},
+      {"catalogue-max", ""},
+      {"collection-clear", ""},
+      {"collection-max", ""},
+      {"recipes-clear", ""},
+      {"recipes-max", ""},
+  };
+  for (size_t row = 0; row < kSettingCommandCount; ++row) {
+    EXPECT_STREQ(kSettingCommands[row].name, names[row].first) << "row " << row;
+    EXPECT_STREQ(kSettingCommands[row].earlierName, names[row].second) << "row " << row;
+  }
+}
+
+// Every byte a row changes lies inside the regions its record names, and every region is
+// written by the row somewhere (on a file of 0x5A bytes, which no routine leaves as it is).
+TEST(CommandTable, EachRowWritesOnlyInsideTheRegionsItsRecordNames) {
+  for (size_t row = 0; row < kSettingCommandCount; ++row) {
+    const CSettingCommand& command = kSettingCommands[row];
+    SCOPED_TRACE(command.name);
+    for (unsigned char fill : {0x00, 0x5A, 0xFF}) {
+      CSaveData doc = fixture::Loaded();
+      std::vector<unsigned char> bytes(doc.FileSize(), fill);
+      std::memcpy(bytes.data(), savemap::kMagic, savemap::kMagicLength);
+      ASSERT_TRUE(doc.Adopt(bytes, kOpenSave));
+      RunRows(doc, {row});
+      std::vector<bool> inside(savemap::kAreaLength, false);
+      for (size_t i = 0; i < command.writeCount; ++i)
+        for (uint32_t k = 0; k < command.writes[i].length; ++k) inside[command.writes[i].offset + k] = true;
+      for (uint32_t offset = 0; offset < savemap::kAreaLength; ++offset) {
+        if (doc.ReadByte(offset) != (offset < savemap::kMagicLength ? bytes[offset] : fill)) {
+          EXPECT_TRUE(inside[offset]) << "area offset " << offset;
+        }
+      }
+      if (fill != 0x5A) continue;
+      for (size_t i = 0; i < command.writeCount; ++i) {
+        bool changed = false;
+        for (uint32_t k = 0; k < command.writes[i].length; ++k)
+          changed = changed || doc.ReadByte(command.writes[i].offset + k) != fill;
+        EXPECT_TRUE(changed) << "region at " << command.writes[i].offset;
+      }
+    }
+  }
+}
 // --- Rows together -------------------------------------------------------------------
 
 TEST(TickedCommands, BothRowsOfAPairLeaveTheMaxResult) {
@@ -481,7 +565,7 @@ TEST(BagIdLists, HoldTheListedIdsAscendingUniqueAndShorterThanTheirBag) {
   std::set<uint16_t> seen;
   for (const BagCase* bag : kAllBags) {
     SCOPED_TRACE(bag->name);
-    const std::vector<uint16_t> ids = bag->table();
+    const std::vector<uint16_t> ids = FillIds(*FindBag(bag->bag));
     EXPECT_EQ(ids, ParseIdList(bag->ids));
     EXPECT_EQ(ids.size(), bag->listed);
     EXPECT_LT(bag->listed, bag->slots);

@@ -570,11 +570,11 @@ TEST(HumanTypeTables, HairColourSkinAndEyesByFormula) {
     uint32_t (*female)(uint32_t row);
   };
   const Table tables[] = {
-      {"hair colour", kHairColourTable, 11, [](uint32_t r) { return 159 + r; },
+      {"hair colour", kHairColourTable.data(), 11, [](uint32_t r) { return 159 + r; },
        [](uint32_t r) { return 159 + r; }},
-      {"skin", kSkinTable, 9, [](uint32_t r) { return 2 * (r - 1); },
+      {"skin", kSkinTable.data(), 9, [](uint32_t r) { return 2 * (r - 1); },
        [](uint32_t r) { return 2 * (r - 1) + 1; }},
-      {"eyes", kEyeTable, 9, [](uint32_t r) { return 16 * (r - 1); },
+      {"eyes", kEyeTable.data(), 9, [](uint32_t r) { return 16 * (r - 1); },
        [](uint32_t r) { return 16 * (r - 1); }},
   };
   ASSERT_EQ(kHairColourCount, 11u);

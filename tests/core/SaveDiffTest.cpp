@@ -11,7 +11,7 @@
 
 #include "SaveFixture.h"
 #include "bulk/Bags.h"
-#include "fields/FlagAreas.h"
+#include "bulk/FlagAreas.h"
 #include "fields/SaveDiff.h"
 #include "party/InputInfo.h"
 
@@ -151,7 +151,7 @@ TEST(SaveDiff, FlagAreasHoldTheGamesCounts) {
   for (const auto& [name, count] : counts) {
     const CFlagArea* found = nullptr;
     for (size_t i = 0; i < kFlagAreaCount; ++i)
-      if (std::string(kFlagAreas[i].name) == name) found = &kFlagAreas[i];
+      if (std::string(kFlagAreas[i]->name) == name) found = kFlagAreas[i];
     ASSERT_NE(found, nullptr) << name;
     EXPECT_EQ(found->Count(), count) << name;
   }
@@ -325,7 +325,7 @@ TEST(SaveDiff, ValuesOfTheCatalogueByName) {
     c.edit(after);
     const CAreaDiff diff = DiffAreas(before, after);
     std::vector<std::string> names;
-    for (const CValueChange& value : diff.values) names.push_back(value.name);
+    for (const CValueChange& value : diff.values) names.emplace_back(value.name);
     EXPECT_EQ(names, c.names);
     std::vector<uint32_t> members, raw;
     for (const CMemberChange& member : diff.members) members.push_back(member.number);

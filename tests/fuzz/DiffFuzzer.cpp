@@ -4,22 +4,22 @@
 // first) or the first with a header added or taken away, a trailer added or the end cut
 // off, and bytes of either area overwritten.
 //
-// Both areas of every pair that opens are compared both ways, and the diff is held against
-// the bytes themselves:
+// The area the mode names (bit 2: the suspend data) of every pair that opens is compared both
+// ways, and the diff is held against the bytes themselves:
 //   - the areas' lengths are what the files hold, and an area is the same exactly when its
 //     bytes are;
 //   - the unexplained runs ascend without overlapping and carry the files' own bytes, every
 //     byte of them changed where both files hold it; with nothing named changed, they hold
 //     every changed byte;
 //   - flag numbers ascend inside their area, none both set and cleared;
-//   - the diff of B against A is the mirror of A against B, and the framing too;
+//   - the diff of B against A is the mirror of A against B (the same values in the same
+//     order, each named once), and the framing too;
 //   - the command line's text and JSON of the report come out, the JSON readable again
 //     (for reports of up to kLargestReport bytes).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -27,7 +27,7 @@
 
 #include "DiffReport.h"
 #include "FuzzSupport.h"
-#include "fields/FlagAreas.h"
+#include "bulk/FlagAreas.h"
 #include "fields/SaveDiff.h"
 
 using namespace fuzz;
@@ -105,7 +105,8 @@ NOT_FED_BACK void CheckAgainstBytes(const CAreaDiff& diff, const CSaveData& befo
     return;
   }
   const uint32_t common = std::min(a.length, b.length);
-  std::vector<bool> inRun(common, false);
+  std::vector<unsigned char> runBytes(common, 0);
+  unsigned char* inRun = runBytes.data();  // a sanitized operator[] would not be inlined here
   uint32_t end = 0;
   for (const CByteChange& run : diff.bytes) {
     FUZZ_CHECK(run.offset >= end);
@@ -117,7 +118,7 @@ NOT_FED_BACK void CheckAgainstBytes(const CAreaDiff& diff, const CSaveData& befo
     FUZZ_CHECK(std::equal(run.newBytes.begin(), run.newBytes.end(), b.data + run.offset));
     for (uint32_t i = run.offset; i < run.offset + length && i < common; ++i) {
       FUZZ_CHECK(a.data[i] != b.data[i]);
-      inRun[i] = true;
+      inRun[i] = 1;
     }
     // Bytes that only one file holds come last, as one run to the longer one's end.
     if (run.offset + length > common) FUZZ_CHECK(run.offset == common && &run == &diff.bytes.back());
@@ -130,7 +131,7 @@ NOT_FED_BACK void CheckAgainstBytes(const CAreaDiff& diff, const CSaveData& befo
   for (const CFlagChange& flags : diff.flags) {
     const CFlagArea* area = nullptr;
     for (size_t i = 0; i < kFlagAreaCount; ++i)
-      if (std::strcmp(kFlagAreas[i].name, flags.area) == 0) area = &kFlagAreas[i];
+      if (std::strcmp(kFlagAreas[i]->name, flags.area) == 0) area = kFlagAreas[i];
     FUZZ_CHECK(area != nullptr);
     FUZZ_CHECK(!flags.set.empty() || !flags.cleared.empty() || !flags.changed.empty());
     for (const std::vector<uint32_t>* numbers : {&flags.set, &flags.cleared, &flags.changed}) {
@@ -145,23 +146,49 @@ NOT_FED_BACK void CheckAgainstBytes(const CAreaDiff& diff, const CSaveData& befo
   for (const CValueChange& value : diff.values) FUZZ_CHECK(value.oldText != value.newText);
 }
 
-using ValueTexts = std::map<std::string, std::pair<std::string, std::string>>;
+NOT_FED_BACK bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const char *x = a.data(), *y = b.data();  // a sanitized operator[] would not be inlined here
+  for (size_t i = 0; i < a.size(); ++i)
+    if (x[i] != y[i]) return false;
+  return true;
+}
 
-ValueTexts TextsOf(const CAreaDiff& diff, bool swap) {
-  ValueTexts texts;
-  for (const CValueChange& value : diff.values) {
-    const bool fresh = texts
-                           .emplace(value.name, swap ? std::make_pair(value.newText, value.oldText)
-                                                     : std::make_pair(value.oldText, value.newText))
-                           .second;
-    FUZZ_CHECK(fresh);  // one name, one change
+// One name, one change: the names' hashes in a table of their own, the names themselves
+// compared only where two hashes meet.
+NOT_FED_BACK bool NamesUnique(const std::vector<CValueChange>& values) {
+  size_t slots = 16;
+  while (slots < 2 * values.size()) slots *= 2;
+  std::vector<uint32_t> cells(slots, 0);
+  uint32_t* table = cells.data();  // index + 1 of the value whose name is there
+  const CValueChange* value = values.data();
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string_view name = value[i].name;
+    const char* text = name.data();
+    uint64_t hash = 14695981039346656037u;
+    for (size_t k = 0; k < name.size(); ++k)
+      hash = (hash ^ static_cast<unsigned char>(text[k])) * 1099511628211u;
+    for (size_t slot = hash & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
+      if (table[slot] == 0) {
+        table[slot] = static_cast<uint32_t>(i + 1);
+        break;
+      }
+      if (SameText(value[table[slot] - 1].name, name)) return false;
+    }
   }
-  return texts;
+  return true;
 }
 
 NOT_FED_BACK void CheckMirror(const CAreaDiff& forth, const CAreaDiff& back) {
   FUZZ_CHECK(forth.oldLength == back.newLength && forth.newLength == back.oldLength);
-  FUZZ_CHECK(TextsOf(forth, false) == TextsOf(back, true));
+  // The same values in the same order, each once, old and new swapped.
+  FUZZ_CHECK(NamesUnique(forth.values));
+  FUZZ_CHECK(forth.values.size() == back.values.size());
+  const CValueChange *there = forth.values.data(), *again = back.values.data();
+  for (size_t i = 0; i < forth.values.size(); ++i) {
+    FUZZ_CHECK(SameText(there[i].name, again[i].name));
+    FUZZ_CHECK(SameText(there[i].oldText, again[i].newText) && SameText(there[i].newText, again[i].oldText));
+  }
   FUZZ_CHECK(forth.flags.size() == back.flags.size());
   for (size_t i = 0; i < forth.flags.size(); ++i) {
     FUZZ_CHECK(std::strcmp(forth.flags[i].area, back.flags[i].area) == 0);
@@ -195,6 +222,15 @@ NOT_FED_BACK void CheckFraming(const CFramingDiff& forth, const CFramingDiff& ba
 
 constexpr size_t kLargestReport = 2048;
 
+// A copy of a file with room for the zero byte the document adds, so that adopting it moves
+// the bytes once.
+NOT_FED_BACK Bytes WithRoom(const Bytes& file) {
+  Bytes copy;
+  copy.reserve(file.size() + 1);
+  copy.assign(file.begin(), file.end());
+  return copy;
+}
+
 size_t ReportBytes(const CDiffReport& report) {
   size_t bytes = 0;
   for (const CAreaReport& area : report.areas) {
@@ -212,18 +248,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const CFuzzInput input = ReadInput(data, size);
   Script script(input.script, input.scriptSize);
   const Bytes second = SecondFile(script, input.file);
-  CDiffReport report{"a.sav", "b.sav", {}, {}};
-  for (const auto& [area, table] :
-       {std::make_pair(CArea::Save, SaveArea::kSave1), std::make_pair(CArea::Suspend, SaveArea::kSuspend)}) {
-    CSaveData before, after;
-    if (!before.Adopt(input.file, table) || !after.Adopt(second, table)) return 0;
-    const CAreaDiff forth = DiffAreas(before, after), back = DiffAreas(after, before);
-    CheckAgainstBytes(forth, before, after);
-    CheckMirror(forth, back);
-    report.framing = DiffFraming(before, after);
-    CheckFraming(report.framing, DiffFraming(after, before), before, after);
-    report.areas.push_back({area, forth});
-  }
+  // One area per input: the other is the same code over other offsets, and the inputs choose
+  // either.
+  const SaveArea area = input.area();
+  CSaveData before, after;
+  if (!before.Adopt(WithRoom(input.file), area) || !after.Adopt(WithRoom(second), area)) return 0;
+  CAreaDiff forth = DiffAreas(before, after);
+  const CAreaDiff back = DiffAreas(after, before);
+  CheckAgainstBytes(forth, before, after);
+  CheckMirror(forth, back);
+  CDiffReport report{"a.sav", "b.sav", DiffFraming(before, after), {}};
+  CheckFraming(report.framing, DiffFraming(after, before), before, after);
+  report.areas.push_back({area, std::move(forth)});
   // The reports of two unrelated files run to megabytes; printing them is tried where it
   // stays cheap, so that the fuzzer's time goes into the comparisons.
   if (ReportBytes(report) > kLargestReport) return 0;

@@ -235,7 +235,8 @@ void StoreChecked(CMemberRun& run, const MemberPart* parts, size_t count, const 
 }
 
 void StoreMemberChecked(CMemberRun& run, const CMemberValues& values) {
-  StoreChecked(run, kMemberParts, kMemberPartCount, values, [&] { StoreMember(run.doc, run.entry, values); });
+  StoreChecked(run, kMemberParts.data(), kMemberPartCount, values,
+               [&] { StoreMember(run.doc, run.entry, values); });
 }
 
 // The member list: records from the first up to the first without a name, each with its
@@ -445,7 +446,7 @@ int Step(CMemberRun& run, Script& script) {
       break;
     default: {  // "コピー" on the other member, "貼付" and "決定" on this one
       const CMemberValues copied = ReadMember(doc, run.other);
-      StoreChecked(run, kMemberParts, kMemberPartCount, copied,
+      StoreChecked(run, kMemberParts.data(), kMemberPartCount, copied,
                    [&] { CopyMember(doc, run.other, run.entry); });
       cost = kStoreMemberCost;
       break;

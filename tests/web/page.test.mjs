@@ -155,3 +155,20 @@ test('the page, its manifest and its offline cache name the version of the relea
   assert.match(named.caches[0], new RegExp(`^tovarune-${version.replaceAll('.', '\\.')}-[0-9a-f]{12}$`));
   await context.close();
 });
+
+test('the areas, the panel\'s captions and the change list\'s headings read as the window\'s', async () => {
+  const { page, context } = await s.open();
+  const areas = await page.$$eval('select[name=area] option', (o) => o.map((x) => [x.value, x.textContent]));
+  assert.deepEqual(areas, [['save', 'セーブデータ'], ['suspend', '中断データ']]);
+  await openFile(page, await writeTemp(s.dir, 'CAPTIONS.SAV', makeSave()), 'suspend');
+  const shown = (selector) => page.$$eval(selector, (e) => e.map((x) => x.textContent.trim()));
+  assert.deepEqual(await shown('form[name=member] legend'), ['人物', 'ステータス', 'スキル / 特技', '装備', '见た目']);
+  assert.deepEqual(await shown('form[name=member] .block-row > *'), ['↓以外', '', '最強', '', '通常']);
+  assert.deepEqual(await shown('form[name=member] .buttons button'), ['貼付', 'コピー', '最弱', '最強', '決定']);
+  assert.match(await page.textContent('#file-info-list'), /データ中断データ/);
+  await page.fill('form[name=party] [name=money]', '5');
+  await page.click('form[name=party] button[type=submit]');
+  await page.click('button[name=save]');
+  assert.deepEqual(await shown('#change-list h3'), ['中断データ']);
+  await context.close();
+});

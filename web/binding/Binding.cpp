@@ -13,6 +13,7 @@
 #include "PageSession.h"
 #include "PageValues.h"
 #include "fields/SaveDiff.h"
+#include "framework/HexText.h"
 #include "savedata/SaveContainer.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
@@ -23,26 +24,9 @@ namespace {
 
 CEditHistory& Session() { return PageSession(); }
 
-struct CAreaName {
-  const char* name;
-  SaveArea area;
-};
-constexpr CAreaName kAreaNames[] = {{"save", SaveArea::kSave1}, {"suspend", SaveArea::kSuspend}};
-
 SaveArea AreaNamed(const std::string& name) {
-  for (const CAreaName& entry : kAreaNames)
-    if (name == entry.name) return entry.area;
-  return SaveArea::kSave1;
-}
-
-const char* NameOf(SaveArea area) {
-  for (const CAreaName& entry : kAreaNames)
-    if (entry.area == area) return entry.name;
-  return "save";
-}
-
-SaveArea OtherArea(SaveArea area) {
-  return area == SaveArea::kSuspend ? SaveArea::kSave1 : SaveArea::kSuspend;
+  const COpenArea* area = OpenAreaNamed(name);
+  return area != nullptr ? area->area : SaveArea::kSave1;
 }
 
 // The file the document writes (the image put back into its container), as a copy the page
@@ -84,16 +68,17 @@ val Info() {
   val info = val::object();
   info.set("loaded", doc.IsLoaded());
   if (!doc.IsLoaded()) return info;
-  info.set("area", std::string(NameOf(session.Area())));
+  info.set("area", std::string(OpenAreaOf(session.Area()).name));
+  info.set("areaLabel", std::string(OpenAreaOf(session.Area()).label));
   info.set("size", doc.FileSize());
   info.set("headerOffset", doc.HeaderOffset());
   info.set("areaBase", doc.AreaBase());
-  info.set("container", std::string(::NameOf(doc.Container().Kind()).name));
+  info.set("container", std::string(NameOf(doc.Container().Kind()).name));
   info.set("dataLength", doc.Container().DataLength());
   info.set("trailerLength", doc.Container().TrailerLength());
   info.set("cutShort", CutShort(doc));
-  info.set("storedChecksum", doc.ReadField(savemap::field::kChecksum));
-  info.set("computedChecksum", doc.ComputeChecksum());
+  info.set("storedChecksum", ChecksumHex(doc.ReadField(savemap::field::kChecksum)));
+  info.set("computedChecksum", ChecksumHex(doc.ComputeChecksum()));
   info.set("checksumFits", doc.ChecksumRangeFits());
   info.set("canUndo", session.CanUndo());
   info.set("canRedo", session.CanRedo());
@@ -121,7 +106,7 @@ val Save(const val& tickedNames) {
 
 // "Copying the whole area": the open area, checksum stored first, onto the other one.
 bool CopyArea() {
-  const SaveArea target = OtherArea(Session().Area());
+  const SaveArea target = OpenAreaOf(Session().Area()).other;
   return Session().Edit([&](CSaveData& doc) { doc.CopyArea(target); });
 }
 
@@ -139,17 +124,29 @@ std::string ChangesBeforeSaving(const val& tickedNames, std::string (*text)(cons
   if (!session.IsOpen()) return text(CChangesBeforeSaving{});
   const CSaveData& opened = session.Opened();
   const CSaveData saved = SavedForm(session.Document(), StringsOf(tickedNames));
-  const SaveArea other = OtherArea(session.Area());
+  const SaveArea other = OpenAreaOf(session.Area()).other;
   const CSaveData otherOpened = OpenedOn(opened, other);
   const CSaveData otherSaved = OpenedOn(saved, other);
   CChangesBeforeSaving changes{{}, DiffFraming(opened, saved)};
-  changes.areas.push_back({NameOf(session.Area()), opened, saved, DiffAreas(opened, saved)});
-  changes.areas.push_back({NameOf(other), otherOpened, otherSaved, DiffAreas(otherOpened, otherSaved)});
+  changes.areas.push_back({OpenAreaOf(session.Area()), opened, saved, DiffAreas(opened, saved)});
+  changes.areas.push_back({OpenAreaOf(other), otherOpened, otherSaved, DiffAreas(otherOpened, otherSaved)});
   return text(changes);
 }
 
 std::string ChangeSummary(const val& tickedNames) { return ChangesBeforeSaving(tickedNames, SummaryText); }
 std::string ChangeDetail(const val& tickedNames) { return ChangesBeforeSaving(tickedNames, DetailText); }
+
+// The two areas a file is opened on, for the page's choice: name and label.
+val Areas() {
+  val list = val::array();
+  for (const COpenArea& area : kOpenAreas) {
+    val entry = val::object();
+    entry.set("name", std::string(area.name));
+    entry.set("label", std::string(area.label));
+    list.call<void>("push", entry);
+  }
+  return list;
+}
 
 bool Undo() { return Session().Undo(); }
 bool Redo() { return Session().Redo(); }
@@ -167,6 +164,7 @@ CEditHistory& PageSession() {
 }
 
 EMSCRIPTEN_BINDINGS(tovarune) {
+  emscripten::function("areas", &Areas);
   emscripten::function("open", &Open);
   emscripten::function("info", &Info);
   emscripten::function("bytes", &CurrentBytes);

@@ -8,22 +8,12 @@
 #include "JsonText.h"
 #include "PageValues.h"
 #include "fields/EscapedText.h"
+#include "framework/HexText.h"
 
 namespace {
 
 // A member's line names this many of its changed values and counts the rest.
 constexpr size_t kValuesInMemberLine = 3;
-
-std::string HexOf(const std::vector<unsigned char>& bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned char b : bytes) {
-    if (!text.empty()) text += ' ';
-    text += kDigits[b >> 4];
-    text += kDigits[b & 15];
-  }
-  return text;
-}
 
 void WriteNumbers(CJsonText& json, const char* key, const std::vector<uint32_t>& numbers) {
   json.Key(key).BeginArray();
@@ -68,7 +58,7 @@ std::string MemberName(const CAreaDiff& diff, uint32_t number) {
 // Every change of an area, as the diff gives it.
 void WriteAreaDetail(CJsonText& json, const CAreaChanges& changes) {
   const CAreaDiff& diff = changes.diff;
-  json.BeginObject().Key("area").String(changes.area);
+  json.BeginObject().Key("area").String(changes.area.name).Key("label").String(changes.area.label);
   CBagSlotNamer slots(changes.before, changes.after);
   json.Key("values").BeginArray();
   for (const CValueChange& change : diff.values) WriteValue(json, change, &slots);
@@ -83,7 +73,11 @@ void WriteAreaDetail(CJsonText& json, const CAreaChanges& changes) {
   json.EndArray().Key("bytes").BeginArray();
   for (const CByteChange& change : diff.bytes) {
     json.BeginObject().Key("offset").Number(change.offset);
-    json.Key("old").String(HexOf(change.oldBytes)).Key("new").String(HexOf(change.newBytes)).EndObject();
+    json.Key("old")
+        .String(HexBytes(change.oldBytes))
+        .Key("new")
+        .String(HexBytes(change.newBytes))
+        .EndObject();
   }
   json.EndArray().EndObject();
 }
@@ -121,7 +115,8 @@ void WriteAreaSummary(CJsonText& json, const CAreaChanges& changes) {
       plain.push_back(&change);
     }
   }
-  json.BeginObject().Key("area").String(changes.area).Key("values").BeginArray();
+  json.BeginObject().Key("area").String(changes.area.name).Key("label").String(changes.area.label);
+  json.Key("values").BeginArray();
   for (const CValueChange* change : plain) WriteValue(json, *change, nullptr);
   json.EndArray().Key("members").BeginArray();
   for (const CMemberLine& line : members) {

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "fields/SaveDiff.h"
-
-class CSaveData;
+#include "savedata/SaveData.h"
 
 // One area's diff with the documents it was made from (the bag slots are named from them).
 struct CAreaChanges {
-  const char* area;  // the page's name of the area: "save" or "suspend"
+  const COpenArea& area;
   const CSaveData& before;
   const CSaveData& after;
   CAreaDiff diff;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CJsonText {
@@ -25,7 +26,7 @@ class CJsonText {
     return *this;
   }
 
-  CJsonText& String(const std::string& value) {
+  CJsonText& String(std::string_view value) {
     Separate();
     Quoted(value);
     return *this;
@@ -65,7 +66,7 @@ class CJsonText {
     if (!empty_.back()) text_ += ',';
     empty_.back() = false;
   }
-  void Quoted(const std::string& value) {
+  void Quoted(std::string_view value) {
     text_ += '"';
     for (const char c : value) {
       const unsigned char byte = static_cast<unsigned char>(c);

@@ -95,6 +95,23 @@ std::string TypedForPage(const CMemberField& field, const std::string& pageText)
 
 bool IsFormValue(const CMemberField& field) { return field.kind != Kind::kAction; }
 
+// The captions of the character panel, by the names the page's elements ask for.
+val PanelCaptions() {
+  const std::pair<const char*, const char*> captions[] = {
+      {"member-group", panellabel::kMemberGroup},
+      {"equipment-group", panellabel::kEquipmentGroup},
+      {"appearance-group", panellabel::kAppearanceGroup},
+      {"block", panellabel::kBlock},
+      {"block-strongest", panellabel::kBlockStrongest},
+      {"block-normal", panellabel::kBlockNormal},
+      {"weakest", panellabel::kWeakest},
+      {"strongest", panellabel::kStrongest},
+  };
+  val result = val::object();
+  for (const auto& [name, caption] : captions) result.set(name, std::string(caption));
+  return result;
+}
+
 val MemberSchema() {
   val list = val::array();
   for (const CMemberField& field : fields::MemberFields()) {
@@ -362,39 +379,16 @@ val ReadBag(const std::string& name) {
   return result;
 }
 
-// The character panel's captions that the core keeps, by the names the page's elements ask
-// for them with.
-struct CPanelLabel {
-  const char* key;
-  const char* text;
-};
-constexpr CPanelLabel kPanelLabels[] = {
-    {"memberGroup", panellabel::kMemberGroup},
-    {"equipmentGroup", panellabel::kEquipmentGroup},
-    {"appearanceGroup", panellabel::kAppearanceGroup},
-    {"block", panellabel::kBlock},
-    {"blockStrongest", panellabel::kBlockStrongest},
-    {"blockNormal", panellabel::kBlockNormal},
-    {"weakest", panellabel::kWeakest},
-    {"strongest", panellabel::kStrongest},
-};
-
-val PanelLabels() {
-  val labels = val::object();
-  for (const CPanelLabel& label : kPanelLabels) labels.set(label.key, std::string(label.text));
-  return labels;
-}
-
 }  // namespace
 
 std::optional<CBagPlace> BagPlaceOf(const CValueChange& change) {
   if (change.member != 0 || change.bytes.size() != 2) return std::nullopt;
-  const uint32_t first = change.bytes.front().offset;
+  const uint32_t first = change.bytes.begin()->offset;
   for (size_t row = 0; row < kBagCount; ++row) {
     const CBagRecord& bag = kBags[row];
     if (first < bag.idArray || first >= bag.idArray + savemap::kItemIdWidth * bag.slots) continue;
     const uint32_t slot = (first - bag.idArray) / savemap::kItemIdWidth;
-    if (change.bytes.back().offset != bag.countArray + slot) return std::nullopt;
+    if ((change.bytes.end() - 1)->offset != bag.countArray + slot) return std::nullopt;
     return CBagPlace{row, slot};
   }
   return std::nullopt;
@@ -424,8 +418,8 @@ void RunCommandsNamed(CSaveData& doc, const std::vector<std::string>& names) {
 }
 
 void BindPageValues() {
+  emscripten::function("panelCaptions", &PanelCaptions);
   emscripten::function("memberSchema", &MemberSchema);
-  emscripten::function("panelLabels", &PanelLabels);
   emscripten::function("members", &MemberNames);
   emscripten::function("readMember", &ReadMemberAt);
   emscripten::function("shownText", &ShownText);

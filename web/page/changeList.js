@@ -4,7 +4,6 @@
 // click away, asked of the core only then.
 import { changeTexts, checksumMarks, flagAreaLabels, identityLabels, mapValueLabels } from './texts.js';
 
-const areaTitles = { save: 'セーブデータ', suspend: '中断データ' };
 // The lines shown before "more": about a phone's screenful.
 const kFirstLines = 10;
 
@@ -86,7 +85,7 @@ function framingLines(changes) {
 function sections(changes, linesOf, first = 0, count = Infinity) {
   const parts = [];
   let at = 0;
-  const titled = changes.areas.map((area) => [areaTitles[area.area] ?? area.area, linesOf(area)]);
+  const titled = changes.areas.map((area) => [area.label, linesOf(area)]);
   titled.push([changeTexts.framing, framingLines(changes)]);
   for (const [title, lines] of titled) {
     const shown = lines.slice(Math.max(0, first - at), Math.max(0, first + count - at));

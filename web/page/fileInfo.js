@@ -1,8 +1,6 @@
 // The file's information: where the game data lies, what frames it, and the checksums.
 import { checksumStates, containerLabels, formNotes, messages } from './texts.js';
 
-const hex = (n) => n.toString(16).toUpperCase().padStart(8, '0');
-
 // The container, and what the file lacks or carries beyond it.
 function formText(info) {
   const parts = [containerLabels[info.container] ?? info.container];
@@ -22,11 +20,11 @@ export function showFileInfo(list, info, fileName) {
     ['ファイル', fileName],
     ['サイズ', `${info.size} バイト`],
     ['形式', formText(info)],
-    ['データ', info.area === 'suspend' ? '中断データ' : 'セーブデータ'],
+    ['データ', info.areaLabel],
     ['ヘッダー', `${info.headerOffset} バイト`],
     ['後ろのデータ', `${info.trailerLength} バイト`],
-    ['チェックサム (保存済み)', hex(info.storedChecksum)],
-    ['チェックサム (計算)', info.checksumFits ? hex(info.computedChecksum) : '—'],
+    ['チェックサム (保存済み)', info.storedChecksum],
+    ['チェックサム (計算)', info.checksumFits ? info.computedChecksum : '—'],
     ['チェックサムの状態', checksumState(info)],
   ];
   if (info.cutShort) rows.push(['注意', messages.cutShort]);

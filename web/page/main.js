@@ -22,7 +22,11 @@ const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => set
 
 // The core may not run (WebAssembly switched off, its file missing or blocked): then the page
 // says so and takes no file, instead of taking one and doing nothing.
-const coreLoaded = loadCore().then(() => true, (failure) => {
+const coreLoaded = loadCore().then(() => {
+  // The areas a file is opened on, named and labelled by the core.
+  openForm.elements.area.replaceChildren(...core.areas().map(({ name, label }) => new Option(label, name)));
+  return true;
+}, (failure) => {
   fileInput.disabled = true;
   say(failure.reason === 'no-webassembly' ? messages.noWebAssembly : messages.coreNotLoaded, true);
   console.warn(failure, failure.cause);
@@ -40,6 +44,10 @@ const panelsMade = coreLoaded.then(async (loaded) => {
   if (!loaded) return false;
   await nextFrame();
   const template = $('#editor-template');
+  const captions = core.panelCaptions();
+  for (const element of template.content.querySelectorAll('[data-caption]')) {
+    element.textContent = captions[element.dataset.caption];
+  }
   template.replaceWith(template.content);
   members = new MemberPanel(document.forms.member, refreshAll);
   party = new PartyPanel(document.forms.party, refreshAll);

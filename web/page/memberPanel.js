@@ -28,8 +28,6 @@ export class MemberPanel {
   }
 
   build() {
-    const captions = core.panelLabels();
-    for (const element of this.form.querySelectorAll('[data-label]')) element.textContent = captions[element.dataset.label];
     for (const schemaField of core.memberSchema()) {
       const field = { ...schemaField, label: identityLabels[schemaField.name] ?? schemaField.label };
       const { row, control } = makeField(field, 'member');

@@ -1,5 +1,7 @@
 #include "app/AppMenu.h"
 
+#include <string>
+
 #include "app/Shortcuts.h"
 
 namespace {
@@ -26,11 +28,15 @@ void InsertCommand(HMENU menu, UINT position, const char* text, unsigned id) {
   InsertItem(menu, position, text, id, nullptr);
 }
 
-// Area table entries 1 to 6, in menu order; entry k has the open and copy commands
-// kOpenFirst + k - 1 and kCopyFirst + k - 1.
-constexpr const char* kAreaTexts[] = {"セーブデータ1", "セーブデータ2", "セーブデータ3",
-                                      "セーブデータ4", "セーブデータ5", "中断データ"};
-static_assert(sizeof kAreaTexts / sizeof kAreaTexts[0] == CSaveData::kAreaCount, "one text per area");
+// The item of area table entry 1 to 6, as the core labels the two areas: the suspend data,
+// and a save area numbered when the table holds more than one ("セーブデータ2"), else simply
+// the save data.
+std::string AreaText(const CSaveFile& doc, int entry) {
+  const SaveArea area = static_cast<SaveArea>(entry);
+  const std::string label = OpenAreaOf(area).label;
+  if (area == SaveArea::kSuspend || !doc.AreaExists(2)) return label;
+  return label + std::to_string(entry);
+}
 
 }  // namespace
 
@@ -54,14 +60,14 @@ void CAppMenu::Build(HWND mainWindow) {
   InsertPopup(file_, 0, "開く(&O)", open_);
   InsertCommand(file_, 1, shortcut::ItemText("保存(&S)", menuid::kSave).c_str(), menuid::kSave);
 
+  // Entry k has the open and copy commands kOpenFirst + k - 1 and kCopyFirst + k - 1.
   UINT position = 0;
   for (int entry = 1; entry <= CSaveData::kAreaCount; ++entry) {
     if (!doc_->AreaExists(entry)) continue;
-    // A lone save area is simply "the save data".
-    const char* text = (entry == 1 && !doc_->AreaExists(2)) ? "セーブデータ" : kAreaTexts[entry - 1];
+    const std::string text = AreaText(*doc_, entry);
     const unsigned open = menuid::kOpenFirst + entry - 1;
-    InsertCommand(open_, position, shortcut::ItemText(text, open).c_str(), open);
-    InsertCommand(copy_, position, text, menuid::kCopyFirst + entry - 1);
+    InsertCommand(open_, position, shortcut::ItemText(text.c_str(), open).c_str(), open);
+    InsertCommand(copy_, position, text.c_str(), menuid::kCopyFirst + entry - 1);
     ++position;
   }
   SetMenu(mainWindow, bar_);

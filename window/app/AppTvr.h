@@ -6,8 +6,8 @@
 
 #include "app/AppBase.h"
 #include "app/AppMenu.h"
-#include "app/UnsavedChanges.h"
 #include "savedata/SaveFile.h"
+#include "savedata/UnsavedChanges.h"
 
 class CAppTvr : public CAppBase {
  public:

@@ -64,11 +64,11 @@ void CAppTvr::CreateControls() {
   Place(id::kAppearanceGroup, new CGroupBox(panellabel::kAppearanceGroup), {390, 225, 200, 205});
   Place(id::kBodyWidthLabel, new CLabel(panellabel::kBodyWidth), {395, 250, 100, 25});
   Place(id::kBodyHeightLabel, new CLabel(panellabel::kBodyHeight), {395, 275, 100, 25});
-  Place(id::kHairStyleLabel, new CLabel(panellabel::kAppearance[0]), {395, 300, 100, 25});
-  Place(id::kHairColourLabel, new CLabel(panellabel::kAppearance[1]), {395, 325, 100, 25});
-  Place(id::kFaceLabel, new CLabel(panellabel::kAppearance[2]), {395, 350, 100, 25});
-  Place(id::kSkinLabel, new CLabel(panellabel::kAppearance[3]), {395, 375, 100, 25});
-  Place(id::kEyeLabel, new CLabel(panellabel::kAppearance[4]), {395, 400, 100, 25});
+  Place(id::kHairStyleLabel, new CLabel(kAppearanceTypes[0].label), {395, 300, 100, 25});
+  Place(id::kHairColourLabel, new CLabel(kAppearanceTypes[1].label), {395, 325, 100, 25});
+  Place(id::kFaceLabel, new CLabel(kAppearanceTypes[2].label), {395, 350, 100, 25});
+  Place(id::kSkinLabel, new CLabel(kAppearanceTypes[3].label), {395, 375, 100, 25});
+  Place(id::kEyeLabel, new CLabel(kAppearanceTypes[4].label), {395, 400, 100, 25});
   Place(id::kBodyWidth, new CEbHumanBodyWidth, {485, 245, 100, 25}, members);
   Place(id::kBodyHeight, new CEbHumanBodyHeight, {485, 270, 100, 25}, members);
   Place(id::kHairStyle, new CCbHumanTypeHearStyle, {485, 295, 100, 200}, members);

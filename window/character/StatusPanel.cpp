@@ -70,7 +70,7 @@ void CLvStatusBase::EndEdit(int item) {
   RedrawItems(item, item);
 }
 
-void CLvCharStatus::OnCreated() { BuildRows(kStatusRows, kStatusRowCount); }
+void CLvCharStatus::OnCreated() { BuildRows(kStatusRows.data(), kStatusRowCount); }
 
 void CLvCharStatus::ShowStatus(const CMemberValues& values) {
   std::vector<std::string> texts = Values();

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "framework/UnicodeText.h"
+
 bool IsCellRequest(const NMHDR* header) {
   return header->code == LVN_GETDISPINFOA || header->code == LVN_GETDISPINFOW;
 }
@@ -13,24 +15,17 @@ LVITEMA& RequestedItem(NMHDR* header) { return reinterpret_cast<NMLVDISPINFOA*>(
 namespace {
 
 void AnswerNarrow(LVITEMA& item, const char* text) {
-  size_t length = std::strlen(text);
-  const size_t room = static_cast<size_t>(item.cchTextMax) - 1;
-  if (length > room) {
-    length = room;
-    // Never leave half a character at the end.
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  }
+  const size_t length = Utf8CutLength(text, static_cast<size_t>(item.cchTextMax) - 1);
   std::memcpy(item.pszText, text, length);
   item.pszText[length] = '\0';
 }
 
+// The program converts its UTF-8 itself (the core's conversion), as every control does.
 void AnswerWide(LVITEMW& item, const char* text) {
-  const int needed = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-  std::wstring wide(needed > 0 ? static_cast<size_t>(needed) : 1, L'\0');
-  if (needed > 0) MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), needed);
-  size_t length = std::min(wide.size() - 1, static_cast<size_t>(item.cchTextMax) - 1);
+  const std::u16string wide = Utf16FromUtf8(text);
+  size_t length = std::min(wide.size(), static_cast<size_t>(item.cchTextMax) - 1);
   // Nor half of a surrogate pair.
-  if (length > 0 && length < wide.size() - 1 && wide[length - 1] >= 0xD800 && wide[length - 1] <= 0xDBFF)
+  if (length > 0 && length < wide.size() && wide[length - 1] >= 0xD800 && wide[length - 1] <= 0xDBFF)
     --length;
   std::copy(wide.begin(), wide.begin() + static_cast<std::ptrdiff_t>(length), item.pszText);
   item.pszText[length] = L'\0';

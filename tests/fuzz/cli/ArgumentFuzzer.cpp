@@ -16,6 +16,7 @@
 #include "CliError.h"
 #include "CliFuzzSupport.h"
 #include "DisplayText.h"
+#include "bulk/CommandTable.h"
 #include "fields/Catalogue.h"
 #include "fields/ValueNames.h"
 #include "party/InputInfo.h"
