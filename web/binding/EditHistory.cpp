@@ -15,18 +15,13 @@ bool CEditHistory::Open(std::vector<unsigned char> fileBytes, SaveArea area) {
   CSaveData candidate;
   if (!candidate.Adopt(std::move(fileBytes), area)) return false;
   opened_ = candidate;
-  savedPoint_ = candidate;
+  unsaved_.Remember(candidate);
   document_ = std::move(candidate);
   steps_.clear();
   steps_.shrink_to_fit();
   done_ = 0;
   area_ = area;
   return true;
-}
-
-bool CEditHistory::SameBytes(const CSaveData& a, const CSaveData& b) {
-  if (a.FileSize() != b.FileSize() || a.IsLoaded() != b.IsLoaded()) return false;
-  return !a.IsLoaded() || std::equal(a.Bytes(), a.Bytes() + a.FileSize(), b.Bytes());
 }
 
 CEditHistory::CStep CEditHistory::StepBetween(const CSaveData& from, const CSaveData& to) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "savedata/SaveData.h"
+#include "savedata/UnsavedChanges.h"
 
 class CEditHistory {
  public:
@@ -37,10 +38,8 @@ class CEditHistory {
 
   // Whether the document differs from what was last written out (or, before any save, from
   // the file as opened): what the page asks about before the tab is left.
-  bool HasUnsavedEdits() const { return !SameBytes(document_, savedPoint_); }
-  void MarkSaved() { savedPoint_ = document_; }
-
-  static bool SameBytes(const CSaveData& a, const CSaveData& b);
+  bool HasUnsavedEdits() const { return unsaved_.Any(document_); }
+  void MarkSaved() { unsaved_.Remember(document_); }
 
  private:
   // A stretch of the image, by position in it.
@@ -59,7 +58,7 @@ class CEditHistory {
 
   CSaveData opened_;
   CSaveData document_;
-  CSaveData savedPoint_;
+  CUnsavedChanges unsaved_;
   std::vector<CStep> steps_;  // oldest first; the first done_ of them are in the document
   size_t done_ = 0;
   SaveArea area_ = SaveArea::kSave1;
