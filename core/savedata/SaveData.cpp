@@ -89,6 +89,11 @@ void CSaveData::WriteByte(uint32_t offset, unsigned char value) {
   if (p >= 0) buffer_[p] = value;
 }
 
+void CSaveData::OverwriteImage(uint32_t position, const unsigned char* bytes, uint32_t count) {
+  if (!IsLoaded() || position >= fileSize_) return;
+  std::memcpy(buffer_.data() + position, bytes, std::min(count, fileSize_ - position));
+}
+
 std::string CSaveData::ReadName(uint32_t memberBase) const {
   std::string name;
   for (uint32_t i = 0; i < savemap::member::kNameLength; ++i) {

@@ -92,6 +92,10 @@ class CSaveData {
   }
   unsigned char ReadByte(uint32_t offset) const;
   void WriteByte(uint32_t offset, unsigned char value);
+  // Puts bytes into the image at a position of it (not an area offset): how an edit found by
+  // comparing two images is taken back or done again. Bytes past the image are dropped.
+  void OverwriteImage(uint32_t position, const unsigned char* bytes, uint32_t count);
+
   // The name of the member whose record starts at memberBase: up to 10 raw bytes,
   // stopping before the first zero byte or the first byte outside the file.
   std::string ReadName(uint32_t memberBase) const;

@@ -262,8 +262,11 @@ export class DrivenPage extends EventEmitter {
     await this.settle();
   }
 
+  // A string is a script, as a file's source is (a library put into the page), run for what it
+  // does; a function is called with the argument and its result awaited.
   async evaluate(fn, arg) {
-    const result = await (arg === undefined ? this.run(fn) : this.run(fn, arg));
+    const source = typeof fn === 'string' ? `function () {\n${fn}\n}` : fn;
+    const result = await (arg === undefined ? this.run(source) : this.run(source, arg));
     await this.settle();
     return result;
   }

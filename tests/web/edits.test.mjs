@@ -3,7 +3,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { fileSession, cliPath, makeSave, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference } from './harness.mjs';
+import {
+  fileSession, cliPath, makeSave, writeTemp, openFile, saveThroughPage, cliBytes, firstDifference, kMemberFirst, kMemberSize,
+} from './harness.mjs';
 
 const s = fileSession();
 
@@ -150,5 +152,20 @@ test('a bag slot at a time: the slots changed are stored, an item the bag does n
   assert.match(await page.textContent('#status'), /bag\.weapon\.6/);
   const saved = await saveThroughPage(page);
   assertSameBytes(saved.bytes, await cliBytes(s.dir, input, [['set', 'bag.weapon.5=19050:3', 'bag.weapon.0=none']]));
+  await context.close();
+});
+
+test('"決定" with nothing typed stores the member as shown, as the window and the command line do', async () => {
+  const input = makeSave({ seed: 4711 });
+  const warriorLevel = kMemberFirst + kMemberSize + 2 + 1;  // member 2, job 1
+  input[warriorLevel] = 200;
+  const { page, context } = await openedPage(input);
+  await page.selectOption('select[name=member]', { label: 'BETA' });
+  assert.equal(await member(page, 'level.warrior').inputValue(), '200');
+  await page.click('form[name=member] button[type=submit]');
+  const saved = await saveThroughPage(page);
+  assert.equal(saved.bytes[warriorLevel], 99);
+  // The command line stores the whole member when one value is set to what it shows.
+  assertSameBytes(saved.bytes, await cliBytes(s.dir, input, [['set', 'member.2.name=BETA']]));
   await context.close();
 });

@@ -35,6 +35,10 @@ async function sendKeys(page, count, send) {
   await page.waitForFunction((n) => !(window.tovaruneKeyups < n), { timeout: 10000, polling: 10 }, before + count);
 }
 
+// Playwright's key names that puppeteer's BiDi keyboard spells otherwise.
+const kKeys = { Space: ' ' };
+const keyName = (key) => kKeys[key] ?? key;
+
 function driverFor(page, downloads) {
   const element = async (selector, index) => {
     const handle = await page.evaluateHandle((s, i) => document.querySelectorAll(s)[i], selector, index);
@@ -50,7 +54,7 @@ function driverFor(page, downloads) {
     keys: (chord) => sendKeys(page, chord.length, async () => {
       const modifiers = chord.slice(0, -1);
       for (const key of modifiers) await page.keyboard.down(key);
-      await page.keyboard.press(chord[chord.length - 1]);
+      await page.keyboard.press(keyName(chord[chord.length - 1]));
       for (const key of modifiers.reverse()) await page.keyboard.up(key);
     }),
     type: (text) => sendKeys(page, [...text].length, () => page.keyboard.type(text)),

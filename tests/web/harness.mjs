@@ -88,11 +88,8 @@ export async function launchBrowser(options) {
   return engine.launch(options);
 }
 
-// A fresh browser context on the page, ready to use; every request it makes is recorded.
-export async function openPage(browser, server, options = {}) {
-  const context = await browser.newContext({ acceptDownloads: true, ...options });
-  const requested = [];
-  context.on('request', (request) => requested.push(request.url()));
+// A page of `context` on the server's page, its errors noted, loaded until `loaded` holds in it.
+async function loadPage(context, server, loaded) {
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
@@ -100,8 +97,20 @@ export async function openPage(browser, server, options = {}) {
     if (message.type() === 'error') problems.push(message.text());
   });
   await page.goto(`${server.origin}/`);
-  await page.waitForSelector('body[data-ready="true"]');
-  return { context, page, requested, problems };
+  await page.waitForFunction(loaded);
+  return { context, page, problems };
+}
+
+const pageReady = () => document.body.dataset.ready === 'true';
+// A page whose core cannot run sets no data-ready, but says why in its status line.
+const statusSaid = () => document.querySelector('#status').textContent !== '';
+
+// A fresh browser context on the page, ready to use; every request it makes is recorded.
+export async function openPage(browser, server, options = {}) {
+  const context = await browser.newContext({ acceptDownloads: true, ...options });
+  const requested = [];
+  context.on('request', (request) => requested.push(request.url()));
+  return { ...(await loadPage(context, server, pageReady)), requested };
 }
 
 // The errors a first load of the page puts in the console, the browser's own included where
@@ -208,4 +217,54 @@ export function firstDifference(a, b) {
   if (a.length !== b.length) return `lengths ${a.length} and ${b.length}`;
   const i = a.findIndex((byte, k) => byte !== b[k]);
   return i < 0 ? null : `byte ${i}: ${a[i]} and ${b[i]}`;
+}
+
+// The size of the core's memory, as the page last noted it (after opening and each change).
+export async function coreMemory(page) {
+  return page.evaluate(() => performance.getEntriesByName('tovarune:memory').at(-1)?.detail ?? null);
+}
+
+// A flash cart's 512 KiB save: the game data, then 0xFF.
+export function paddedSave() {
+  const bytes = new Uint8Array(512 * 1024).fill(0xff);
+  bytes.set(makeSave({ seed: 2024 }));
+  return bytes;
+}
+
+// "決定" on the member shown, `count` times in a row, each with its warrior level changed (to
+// 1 + i % 98 for the i-th).
+export async function decideRepeatedly(page, count) {
+  await page.evaluate((times) => {
+    const level = document.querySelector('form[name=member] [name="level.warrior"]');
+    const decide = document.querySelector('form[name=member] button[type=submit]');
+    for (let i = 0; i < times; ++i) {
+      level.value = String(1 + (i % 98));
+      decide.click();
+    }
+  }, count);
+}
+
+// The page in a browser of its own with WebAssembly switched off, until its status line says
+// something; close() ends that browser. Where the engine has no such switch, a test using it
+// skips with unsupported('no-webassembly').
+export async function openWithoutWebAssembly(s) {
+  const browser = await launchBrowser({ webAssembly: false });
+  const opened = await loadPage(await browser.newContext(), s.server, statusSaid);
+  return { ...opened, close: () => browser.close() };
+}
+
+// The page with the request for one of its files failing: 'blocked' as a request blocked on
+// the way fails (no answer at all), 'missing' as a file the server does not have (404), until
+// its status line says something. close() ends the context and serves the file again.
+export async function openWithFileFailing(s, file, how) {
+  const failing = how === 'missing' ? s.server.absent : s.server.refused;
+  failing.add(`/${file}`);
+  const opened = await loadPage(await s.browser.newContext(), s.server, statusSaid);
+  return {
+    ...opened,
+    close: async () => {
+      failing.delete(`/${file}`);
+      await opened.context.close();
+    },
+  };
 }

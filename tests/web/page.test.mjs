@@ -58,22 +58,40 @@ test('every control has a visible label tied to it, and the named controls are w
   await context.close();
 });
 
-test('the skill filter shows only the skills whose name holds the text', async () => {
+test('before a file is open only the open controls are on screen; the editor once one is', async () => {
+  const { page, context } = await s.open();
+  const editor = ['#editor', 'form[name=member]', 'form[name=party]', '#commands', '#bag-box', '#file-info'];
+  for (const selector of editor) assert.equal(await page.locator(selector).isVisible(), false, selector);
+  for (const selector of ['input[type=file][name=file]', 'select[name=area]', '#drop-hint'])
+    assert.equal(await page.locator(selector).isVisible(), true, selector);
+  await openFile(page, await writeTemp(s.dir, 'SHOWN.SAV', makeSave()));
+  for (const selector of editor) assert.equal(await page.locator(selector).isVisible(), true, selector);
+  assert.equal(await page.locator('#save-dialog').isVisible(), false);
+  await context.close();
+});
+
+test('the skill filter leaves on screen only the skills whose name holds the text', async () => {
   const { page, context } = await s.open();
   await openFile(page, await writeTemp(s.dir, 'FILTER.SAV', makeSave()));
+  const rows = page.locator('#skill-fields .field');
+  // Rendered rows, as the browser draws them (not what an attribute says).
+  const shownLabels = () => page.evaluate(() => [...document.querySelectorAll('#skill-fields .field')]
+    .filter((row) => row.checkVisibility()).map((row) => row.textContent.trim()));
   await page.fill('input[name=skill-filter]', 'ポイズン');
-  const shown = await page.$$eval('#skill-fields .field:not([hidden]) label', (l) => l.map((x) => x.textContent.trim()));
-  assert.deepEqual(shown, ['ポイズンダガー']);
+  assert.deepEqual(await shownLabels(), ['ポイズンダガー']);
+  assert.equal(await rows.nth(17).isVisible(), true);
+  for (const row of [0, 16, 18, 303]) assert.equal(await rows.nth(row).isVisible(), false, `row ${row}`);
   await page.fill('input[name=skill-filter]', '');
-  assert.equal(await page.locator('#skill-fields .field:not([hidden])').count(), 304);
+  assert.equal((await shownLabels()).length, 304);
+  assert.equal(await rows.nth(303).isVisible(), true);
   await context.close();
 });
 
 test('the keyboard alone picks a member, edits it, decides and undoes', async () => {
   const { page, context } = await s.open();
   await openFile(page, await writeTemp(s.dir, 'KEYS.SAV', makeSave()));
-  await page.evaluate(() => document.activeElement.blur());
-  // Tab through the page until the member list has the focus.
+  // From the open controls, Tab through the page until the member list has the focus.
+  await page.locator('input[type=file]').focus();
   for (let i = 0; i < 40 && !(await page.evaluate(() => document.activeElement.name === 'member')); ++i)
     await page.keyboard.press('Tab');
   await page.keyboard.press('ArrowDown');

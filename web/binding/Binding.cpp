@@ -2,16 +2,19 @@
 // edit session of the page. Every rule of the save (offsets, widths, limits, clamping, the
 // checksum, the commands) stays in the core; this file only converts.
 #include <emscripten/bind.h>
+#include <emscripten/heap.h>
 #include <emscripten/val.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "ChangeList.h"
 #include "PageSession.h"
 #include "PageValues.h"
 #include "fields/SaveDiff.h"
 #include "framework/HexText.h"
+#include "savedata/SaveContainer.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
 
@@ -49,8 +52,14 @@ bool CutShort(const CSaveData& doc) {
          static_cast<uint64_t>(static_cast<uint32_t>(doc.AreaBase())) + savemap::kAreaLength;
 }
 
-bool Open(const val& bytes, const std::string& area) {
-  return Session().Open(emscripten::convertJSArrayToNumberVector<unsigned char>(bytes), AreaNamed(area));
+// The verdict on a file: "opened", or why it was refused ("too-large", "no-game-data"); a
+// refused file leaves what was open. A file over the limit is refused before its bytes are
+// copied into the module's memory.
+std::string Open(const val& bytes, const std::string& area) {
+  if (bytes["length"].as<double>() > kLargestSaveFile) return "too-large";
+  if (!Session().Open(emscripten::convertJSArrayToNumberVector<unsigned char>(bytes), AreaNamed(area)))
+    return "no-game-data";
+  return "opened";
 }
 
 val Info() {
@@ -64,7 +73,8 @@ val Info() {
   info.set("size", doc.FileSize());
   info.set("headerOffset", doc.HeaderOffset());
   info.set("areaBase", doc.AreaBase());
-  info.set("form", doc.Container().Description());
+  info.set("container", std::string(NameOf(doc.Container().Kind()).name));
+  info.set("dataLength", doc.Container().DataLength());
   info.set("trailerLength", doc.Container().TrailerLength());
   info.set("cutShort", CutShort(doc));
   info.set("storedChecksum", ChecksumHex(doc.ReadField(savemap::field::kChecksum)));
@@ -100,50 +110,6 @@ bool CopyArea() {
   return Session().Edit([&](CSaveData& doc) { doc.CopyArea(target); });
 }
 
-val NumbersOf(const std::vector<uint32_t>& numbers) {
-  val list = val::array();
-  for (uint32_t n : numbers) list.call<void>("push", n);
-  return list;
-}
-
-val AreaChanges(SaveArea area, const CAreaDiff& diff) {
-  val result = val::object();
-  result.set("area", std::string(OpenAreaOf(area).name));
-  result.set("label", std::string(OpenAreaOf(area).label));
-  result.set("oldLength", diff.oldLength);
-  result.set("newLength", diff.newLength);
-  val values = val::array();
-  for (const CValueChange& change : diff.values) {
-    val entry = val::object();
-    entry.set("name", std::string(change.name));
-    entry.set("label", std::string(change.label));
-    entry.set("member", change.member);
-    entry.set("old", change.oldText);
-    entry.set("new", change.newText);
-    values.call<void>("push", entry);
-  }
-  result.set("values", values);
-  val flags = val::array();
-  for (const CFlagChange& change : diff.flags) {
-    val entry = val::object();
-    entry.set("area", std::string(change.area));
-    entry.set("set", NumbersOf(change.set));
-    entry.set("cleared", NumbersOf(change.cleared));
-    flags.call<void>("push", entry);
-  }
-  result.set("flags", flags);
-  val bytes = val::array();
-  for (const CByteChange& change : diff.bytes) {
-    val entry = val::object();
-    entry.set("offset", change.offset);
-    entry.set("old", HexBytes(change.oldBytes));
-    entry.set("new", HexBytes(change.newBytes));
-    bytes.call<void>("push", entry);
-  }
-  result.set("bytes", bytes);
-  return result;
-}
-
 CSaveData OpenedOn(const CSaveData& doc, SaveArea area) {
   CSaveData other;
   other.Adopt(doc.FileBytes(), area);
@@ -151,26 +117,24 @@ CSaveData OpenedOn(const CSaveData& doc, SaveArea area) {
 }
 
 // Before saving: what the file as opened and the file that saving would write differ in, the
-// open area first, then the other area (an area copy writes there), then the frame.
-val ChangesBeforeSaving(const val& tickedNames) {
+// open area first, then the other area (an area copy writes there), then the frame; written by
+// `text` (the list's summary, or its every change).
+std::string ChangesBeforeSaving(const val& tickedNames, std::string (*text)(const CChangesBeforeSaving&)) {
   const CEditHistory& session = Session();
-  val result = val::object();
-  val areas = val::array();
-  if (!session.IsOpen()) {
-    result.set("areas", areas);
-    return result;
-  }
+  if (!session.IsOpen()) return text(CChangesBeforeSaving{});
   const CSaveData& opened = session.Opened();
   const CSaveData saved = SavedForm(session.Document(), StringsOf(tickedNames));
-  areas.call<void>("push", AreaChanges(session.Area(), DiffAreas(opened, saved)));
   const SaveArea other = OpenAreaOf(session.Area()).other;
-  areas.call<void>("push", AreaChanges(other, DiffAreas(OpenedOn(opened, other), OpenedOn(saved, other))));
-  result.set("areas", areas);
-  const CFramingDiff framing = DiffFraming(opened, saved);
-  result.set("headerChanged", framing.headersDiffer);
-  result.set("trailerChanged", framing.trailersDiffer);
-  return result;
+  const CSaveData otherOpened = OpenedOn(opened, other);
+  const CSaveData otherSaved = OpenedOn(saved, other);
+  CChangesBeforeSaving changes{{}, DiffFraming(opened, saved)};
+  changes.areas.push_back({OpenAreaOf(session.Area()), opened, saved, DiffAreas(opened, saved)});
+  changes.areas.push_back({OpenAreaOf(other), otherOpened, otherSaved, DiffAreas(otherOpened, otherSaved)});
+  return text(changes);
 }
+
+std::string ChangeSummary(const val& tickedNames) { return ChangesBeforeSaving(tickedNames, SummaryText); }
+std::string ChangeDetail(const val& tickedNames) { return ChangesBeforeSaving(tickedNames, DetailText); }
 
 // The two areas a file is opened on, for the page's choice: name and label.
 val Areas() {
@@ -188,6 +152,10 @@ bool Undo() { return Session().Undo(); }
 bool Redo() { return Session().Redo(); }
 val CurrentBytes() { return BytesOf(Session().Document()); }
 
+// The bytes of the module's memory: it grows with what the core holds and is never given
+// back, so this is the page's memory figure.
+double MemoryBytes() { return static_cast<double>(emscripten_get_heap_size()); }
+
 }  // namespace
 
 CEditHistory& PageSession() {
@@ -202,8 +170,11 @@ EMSCRIPTEN_BINDINGS(tovarune) {
   emscripten::function("bytes", &CurrentBytes);
   emscripten::function("save", &Save);
   emscripten::function("copyArea", &CopyArea);
-  emscripten::function("changesBeforeSaving", &ChangesBeforeSaving);
+  emscripten::function("changeSummary", &ChangeSummary);
+  emscripten::function("changeDetail", &ChangeDetail);
   emscripten::function("undo", &Undo);
   emscripten::function("redo", &Redo);
+  emscripten::function("memoryBytes", &MemoryBytes);
+  emscripten::constant("largestSaveFile", kLargestSaveFile);
   BindPageValues();
 }

@@ -16,6 +16,7 @@
 #include "character/PanelLabels.h"
 #include "character/StatusRows.h"
 #include "fields/Catalogue.h"
+#include "fields/EscapedText.h"
 #include "savedata/SaveData.h"
 
 using emscripten::val;
@@ -138,7 +139,9 @@ std::string MemberName(int number, const CMemberField& field) {
 
 val MemberNames() {
   val list = val::array();
-  for (const CListedMember& member : ListMembers(Document())) list.call<void>("push", member.name);
+  // As the name box shows a name: bytes that are not UTF-8 as \xNN.
+  for (const CListedMember& member : ListMembers(Document()))
+    list.call<void>("push", EscapeBytes(member.name));
   return list;
 }
 
@@ -232,8 +235,18 @@ std::vector<std::pair<std::string, std::string>> TextsByName(const val& edits) {
   return texts;
 }
 
-bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, bool normalBlock) {
-  if (index < 0 || index >= MemberCount()) return false;
+// A value the catalogue refused: the name of the box that holds it and the catalogue's line.
+val Refusal(const std::string& name, const fields::CFieldError& error) {
+  val refusal = val::object();
+  refusal.set("name", name);
+  refusal.set("message", std::string(error.what()));
+  return refusal;
+}
+
+// True when a byte changed, false when none did, a refusal when a typed value was refused
+// (then nothing is stored).
+val StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, bool normalBlock) {
+  if (index < 0 || index >= MemberCount()) return val(false);
   if (shown < 0 || shown >= MemberCount()) shown = index;
   const int number = index + 1;
   const std::vector<std::pair<std::string, std::string>> edited = TextsByName(edits);
@@ -248,7 +261,11 @@ bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, 
     if (!IsFormValue(field)) continue;
     const auto typed = typedTexts.find(field.key);
     if (typed != typedTexts.end()) {
-      edit.Set(MemberName(number, field), TypedForPage(field, typed->second));
+      try {
+        edit.Set(MemberName(number, field), TypedForPage(field, typed->second));
+      } catch (const fields::CFieldError& error) {
+        return Refusal(field.key, error);
+      }
     } else if (shown != index || field.editor == MemberEditor::kSex) {
       // What is shown of another member, and the sex at least, so that the member is stored
       // even with nothing changed, as "決定" always stores. Only these are read: the rest of
@@ -262,7 +279,7 @@ bool StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, 
   const CMemberField* block = FieldOfAction(MemberEditor::kBlock);
   if (strongestBlock) edit.Set(MemberName(number, *block), block->options[0].name);
   if (normalBlock) edit.Set(MemberName(number, *block), block->options[1].name);
-  return PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); });
+  return val(PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); }));
 }
 
 // The values of one group of the catalogue that no member holds (party values, commands):
@@ -308,15 +325,17 @@ val ReadParty() {
 }
 
 // Typed values by name, applied together as the catalogue applies them; false when nothing
-// changed. A value the catalogue refuses changes nothing and comes back as the error's text.
+// changed. A value the catalogue refuses changes nothing and comes back as a refusal.
 val StoreNamed(const val& edits) {
-  try {
-    fields::CEditSession edit(Document());
-    for (const auto& [name, text] : TextsByName(edits)) edit.Set(name, text);
-    return val(PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); }));
-  } catch (const fields::CFieldError& error) {
-    return val(std::string(error.what()));
+  fields::CEditSession edit(Document());
+  for (const auto& [name, text] : TextsByName(edits)) {
+    try {
+      edit.Set(name, text);
+    } catch (const fields::CFieldError& error) {
+      return Refusal(name, error);
+    }
   }
+  return val(PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); }));
 }
 
 // The bags: each with its label, its slots' names and the items it takes.
@@ -336,8 +355,15 @@ val BagSchema() {
   return list;
 }
 
-// One bag's slots as read: the item as the bag lists it ("" for an empty slot, the id for
-// one it does not list) and the count.
+// A slot's item as the bag lists it: "" for an empty slot, the id for one it does not list.
+std::string ItemText(const std::vector<fields::COption>& items, uint16_t id) {
+  if (id == savemap::kNoItem) return "";
+  for (const fields::COption& option : items)
+    if (option.number == id) return option.label;
+  return std::to_string(id);
+}
+
+// One bag's slots as read: the item as the bag lists it and the count.
 val ReadBag(const std::string& name) {
   val result = val::array();
   const CBagRecord* bag = FindBag(name.c_str());
@@ -345,11 +371,8 @@ val ReadBag(const std::string& name) {
   if (bag == nullptr || !first) return result;
   for (uint32_t slot = 0; slot < bag->slots; ++slot) {
     const CBagSlot value = ReadBagSlot(Document(), *bag, slot);
-    std::string item = value.id == savemap::kNoItem ? "" : std::to_string(value.id);
-    for (const fields::COption& option : *first->options)
-      if (value.id != savemap::kNoItem && option.number == value.id) item = option.label;
     val entry = val::object();
-    entry.set("item", item);
+    entry.set("item", ItemText(*first->options, value.id));
     entry.set("count", std::to_string(value.count));
     result.call<void>("push", entry);
   }
@@ -357,6 +380,36 @@ val ReadBag(const std::string& name) {
 }
 
 }  // namespace
+
+std::optional<CBagPlace> BagPlaceOf(const CValueChange& change) {
+  if (change.member != 0 || change.bytes.size() != 2) return std::nullopt;
+  const uint32_t first = change.bytes.begin()->offset;
+  for (size_t row = 0; row < kBagCount; ++row) {
+    const CBagRecord& bag = kBags[row];
+    if (first < bag.idArray || first >= bag.idArray + savemap::kItemIdWidth * bag.slots) continue;
+    const uint32_t slot = (first - bag.idArray) / savemap::kItemIdWidth;
+    if ((change.bytes.end() - 1)->offset != bag.countArray + slot) return std::nullopt;
+    return CBagPlace{row, slot};
+  }
+  return std::nullopt;
+}
+
+std::optional<CSlotChange> CBagSlotNamer::Named(const CValueChange& change) {
+  const std::optional<CBagPlace> place = BagPlaceOf(change);
+  if (!place) return std::nullopt;
+  const CBagRecord& bag = kBags[place->bag];
+  const std::vector<fields::COption>*& items = items_[place->bag];
+  if (items == nullptr) {
+    const std::optional<CValueInfo> value = fields::FindValue(after_, "bag." + std::string(bag.name) + ".0");
+    if (!value) return std::nullopt;
+    items = value->options;
+  }
+  const auto side = [&](const CSaveData& doc) {
+    const CBagSlot read = ReadBagSlot(doc, bag, place->slot);
+    return CSlotSide{ItemText(*items, read.id), read.count};
+  };
+  return CSlotChange{bag.name, place->slot, side(before_), side(after_)};
+}
 
 void RunCommandsNamed(CSaveData& doc, const std::vector<std::string>& names) {
   fields::CEditSession edit(doc);

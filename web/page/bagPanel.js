@@ -2,14 +2,15 @@
 // list or typed) and a count; "決定" stores the slots that were changed. Its rows are made and
 // filled only while the box is open: most edits never need them.
 import { core } from './core.js';
-import { onDecide } from './controls.js';
+import { clearRefused, isRefusal, markRefused, onDecide, show } from './controls.js';
+import { say } from './status.js';
+import { messages, refusalReasons } from './texts.js';
 
 export class BagPanel {
-  constructor(box, form, onChange, say) {
+  constructor(box, form, onChange) {
     this.box = box;
     this.form = form;
     this.onChange = onChange;
-    this.say = say;
     this.bags = core.bagSchema();
     this.choice = form.elements.bag;
     this.choice.append(...this.bags.map((bag) => new Option(bag.label, bag.name)));
@@ -48,9 +49,10 @@ export class BagPanel {
     if (this.built !== bag.name) this.build();
     this.shown = core.readBag(bag.name);
     const elements = this.form.elements;
+    // Only a slot that changed is touched (an undo changes one or two of some hundred).
     this.shown.forEach((slot, i) => {
-      elements[`bag.${bag.name}.${i}`].value = slot.item;
-      elements[`bag.${bag.name}.${i}.count`].value = slot.count;
+      show(elements[`bag.${bag.name}.${i}`], slot.item);
+      show(elements[`bag.${bag.name}.${i}.count`], slot.count);
     });
   }
 
@@ -78,10 +80,15 @@ export class BagPanel {
     });
     if (Object.keys(edits).length === 0) return;
     const outcome = core.storeNamed(edits);
-    if (typeof outcome === 'string') {
-      this.say(outcome, true);
+    const marked = this.form.querySelectorAll('[aria-invalid]');
+    for (const box of marked) clearRefused(box);
+    if (isRefusal(outcome)) {
+      const box = this.form.elements[outcome.name];
+      markRefused(box);
+      say(messages.refusedValue(box.labels[0].textContent, outcome.name, box.value, refusalReasons['bag-slot']), true);
       return;
     }
+    if (marked.length) say('');
     this.onChange();
   }
 }

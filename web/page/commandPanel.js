@@ -13,6 +13,10 @@ export class CommandPanel {
     }
   }
 
+  names() {
+    return this.boxes.map((box) => box.name);
+  }
+
   ticked() {
     return this.boxes.filter((box) => box.checked).map((box) => box.name);
   }

@@ -64,12 +64,57 @@ export function show(control, text) {
   }
 }
 
-// Where several values share one label (the window captions a whole group once), each is
-// told apart by its name.
-export function distinctLabels(fields) {
-  const uses = new Map();
-  for (const field of fields) uses.set(field.label, (uses.get(field.label) ?? 0) + 1);
-  return fields.map((field) => (uses.get(field.label) > 1 ? { ...field, label: `${field.label} (${field.name})` } : field));
+// Marks a box whose value the core refused, until it is edited again; the status line, which
+// the box names as its description, says why.
+export function markRefused(control) {
+  control.setAttribute('aria-invalid', 'true');
+  control.setAttribute('aria-describedby', 'status');
+  control.addEventListener('input', () => clearRefused(control), { once: true });
+}
+
+export function clearRefused(control) {
+  control.removeAttribute('aria-invalid');
+  control.removeAttribute('aria-describedby');
+}
+
+// Whether the core refused a typed value: its answer is then { name, message } instead of
+// whether a byte changed.
+export const isRefusal = (outcome) => outcome !== null && typeof outcome === 'object';
+
+// Makes a long list of controls one tab stop, as the window's list views are: Tab reaches the
+// row last used, the arrow keys move between the rows shown (Home and End to the first and
+// last, where the control has no use for them), and each control keeps its own keys (Space
+// ticks a box). Returns a function to call after rows were hidden or shown.
+export function oneTabStop(container) {
+  let current = null;
+  const rows = () => [...container.querySelectorAll('input')];
+  const shownRows = () => rows().filter((control) => !control.closest('[hidden]'));
+  const makeCurrent = (control) => {
+    if (current === control) return;
+    if (current) current.tabIndex = -1;
+    current = control;
+    if (control) control.tabIndex = 0;
+  };
+  for (const control of rows()) control.tabIndex = -1;
+  makeCurrent(rows()[0] ?? null);
+  container.addEventListener('focusin', (event) => {
+    if (event.target instanceof HTMLInputElement) makeCurrent(event.target);
+  });
+  container.addEventListener('keydown', (event) => {
+    const control = event.target;
+    const keepsHomeEnd = control.type === 'text';
+    const moves = { ArrowDown: 1, ArrowUp: -1, ...(keepsHomeEnd ? {} : { Home: -Infinity, End: Infinity }) };
+    if (!(event.key in moves) || event.altKey || event.ctrlKey || event.metaKey) return;
+    const shown = shownRows();
+    const at = shown.indexOf(control);
+    const to = Math.min(Math.max(at + moves[event.key], 0), shown.length - 1);
+    event.preventDefault();
+    if (to >= 0 && shown[to] !== control) shown[to].focus();
+  });
+  return () => {
+    if (current && !current.closest('[hidden]')) return;
+    makeCurrent(shownRows()[0] ?? current);
+  };
 }
 
 // Runs a form's "決定". Its submit button's click is handled directly: the browser's form

@@ -1,12 +1,33 @@
 // Loads the core (WebAssembly) once; every panel reads and writes the save through it. The
 // module was compiled by boot.js while the page was still loading; here it is instantiated.
+// `core` is null until loadCore has resolved, and stays null when the core cannot run.
 import createTovarune from './tovarune.js';
 import { compiledCore } from './boot.js';
 
-export const core = await createTovarune({
-  instantiateWasm(imports, receiveInstance) {
-    compiledCore.then((module) => WebAssembly.instantiate(module, imports))
-      .then((instance) => receiveInstance(instance), (error) => console.error('Tovarune: the core did not load:', error));
-    return {};
-  },
-});
+export let core = null;
+
+// Why the core could not run: 'no-webassembly' (switched off, as Lockdown Mode does) or
+// 'not-loaded' (the .wasm missing, blocked or damaged).
+export class CoreFailure extends Error {
+  constructor(reason, cause) {
+    super(`Tovarune: the core did not load (${reason})`, { cause });
+    this.reason = reason;
+  }
+}
+
+export async function loadCore() {
+  if (typeof WebAssembly !== 'object') throw new CoreFailure('no-webassembly');
+  // The module's runtime is set up while the core is still compiling. emscripten waits for
+  // receiveInstance for ever: a failed compile or instantiation must end the wait.
+  let failed;
+  const failure = new Promise((resolve, reject) => { failed = reject; });
+  core = await Promise.race([failure, createTovarune({
+    instantiateWasm(imports, receiveInstance) {
+      compiledCore.then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receiveInstance(instance))
+        .catch((error) => failed(new CoreFailure('not-loaded', error)));
+      return {};
+    },
+  })]);
+  return core;
+}

@@ -1,18 +1,33 @@
 // The file's information: where the game data lies, what frames it, and the checksums.
+import { checksumStates, containerLabels, formNotes, messages } from './texts.js';
+
+// The container, and what the file lacks or carries beyond it.
+function formText(info) {
+  const parts = [containerLabels[info.container] ?? info.container];
+  if (info.cutShort) parts.push(formNotes.cutShort(info.dataLength));
+  if (info.trailerLength > 0 && info.container !== 'raw-padded') parts.push(formNotes.trailer(info.trailerLength));
+  return parts.join('、');
+}
+
+function checksumState(info) {
+  if (!info.checksumFits) return checksumStates.outside;
+  return info.storedChecksum === info.computedChecksum ? checksumStates.right : checksumStates.wrong;
+}
 
 // `info` is the core's description of the open document, read once per change by the caller.
 export function showFileInfo(list, info, fileName) {
   const rows = [
     ['ファイル', fileName],
     ['サイズ', `${info.size} バイト`],
-    ['形式', info.form],
+    ['形式', formText(info)],
     ['データ', info.areaLabel],
     ['ヘッダー', `${info.headerOffset} バイト`],
     ['後ろのデータ', `${info.trailerLength} バイト`],
     ['チェックサム (保存済み)', info.storedChecksum],
     ['チェックサム (計算)', info.checksumFits ? info.computedChecksum : '—'],
+    ['チェックサムの状態', checksumState(info)],
   ];
-  if (info.cutShort) rows.push(['注意', 'ファイルが途中で切れています (足りない部分は 0 として読み、書き込みません)']);
+  if (info.cutShort) rows.push(['注意', messages.cutShort]);
   // After an edit usually only a checksum differs: the rows already shown keep their elements
   // and only a changed text is written.
   const shown = list.querySelectorAll('dt');

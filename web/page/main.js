@@ -1,6 +1,6 @@
 // The page: opens a file into the core, shows its panels and saves it back. Every change to the
-// document goes through the core's edit session, which keeps each earlier state for undo.
-import { core } from './core.js';
+// document goes through the core's edit session, which keeps each change for undo.
+import { core, loadCore } from './core.js';
 import { MemberPanel } from './memberPanel.js';
 import { PartyPanel } from './partyPanel.js';
 import { CommandPanel } from './commandPanel.js';
@@ -8,24 +8,41 @@ import { BagPanel } from './bagPanel.js';
 import { showFileInfo } from './fileInfo.js';
 import { renderChanges } from './changeList.js';
 import { download } from './download.js';
+import { say } from './status.js';
+import { messages } from './texts.js';
 
 const $ = (selector) => document.querySelector(selector);
 const openForm = document.forms.open;
+const fileInput = openForm.elements.file;
 const actions = $('.actions');
 const button = (name) => actions.querySelector(`button[name="${name}"]`);
-const status = $('#status');
-let fileName = '';
+let openedFile = null;  // the File whose document is open
 
-// The areas a file is opened on, named and labelled by the core.
-openForm.elements.area.replaceChildren(...core.areas().map(({ name, label }) => new Option(label, name)));
+const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
-// The panels are hidden until a file is open: they are made once the open controls have been
-// shown, and a file chosen before then waits for them.
+// The core may not run (WebAssembly switched off, its file missing or blocked): then the page
+// says so and takes no file, instead of taking one and doing nothing.
+const coreLoaded = loadCore().then(() => {
+  // The areas a file is opened on, named and labelled by the core.
+  openForm.elements.area.replaceChildren(...core.areas().map(({ name, label }) => new Option(label, name)));
+  return true;
+}, (failure) => {
+  fileInput.disabled = true;
+  say(failure.reason === 'no-webassembly' ? messages.noWebAssembly : messages.coreNotLoaded, true);
+  console.warn(failure, failure.cause);
+  return false;
+});
+
+// The panels are hidden until a file is open: they are made once the core is there and the
+// open controls have been shown; a file chosen before then waits for them. Resolves to whether
+// the page can edit.
 let members;
 let party;
 let commands;
 let bags;
-const panelsMade = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))).then(() => {
+const panelsMade = coreLoaded.then(async (loaded) => {
+  if (!loaded) return false;
+  await nextFrame();
   const template = $('#editor-template');
   const captions = core.panelCaptions();
   for (const element of template.content.querySelectorAll('[data-caption]')) {
@@ -35,9 +52,10 @@ const panelsMade = new Promise((resolve) => requestAnimationFrame(() => setTimeo
   members = new MemberPanel(document.forms.member, refreshAll);
   party = new PartyPanel(document.forms.party, refreshAll);
   commands = new CommandPanel($('#commands'));
-  bags = new BagPanel($('#bag-box'), document.forms.bags, refreshAll, (text, isError) => say(text, isError));
+  bags = new BagPanel($('#bag-box'), document.forms.bags, refreshAll);
   document.body.dataset.ready = 'true';
   performance.mark('tovarune:panels');
+  return true;
 });
 
 function refreshAll() {
@@ -53,37 +71,84 @@ function refreshState() {
   for (const name of ['save', 'copy-area']) button(name).disabled = !info.loaded;
   button('undo').disabled = !info.canUndo;
   button('redo').disabled = !info.canRedo;
-  if (info.loaded) showFileInfo($('#file-info-list'), info, fileName);
+  if (info.loaded) showFileInfo($('#file-info-list'), info, openedFile.name);
+  // Where the benchmark and the tests read the size of the core's memory (the latest only).
+  performance.clearMarks('tovarune:memory');
+  performance.mark('tovarune:memory', { detail: core.memoryBytes() });
   return info;
 }
 
-function say(text, isError = false) {
-  status.textContent = text;
-  status.classList.toggle('error', isError);
+// The file input names the file whose document is open: after a refused file, the one still
+// open (where the browser lets a script set it), or none.
+function nameOpenFileInInput() {
+  try {
+    const transfer = new DataTransfer();
+    if (openedFile) transfer.items.add(openedFile);
+    fileInput.files = transfer.files;
+  } catch {
+    fileInput.value = '';
+  }
+}
+
+function refuse(file, reason) {
+  say(`${messages.refused(file.name, reason)}${openedFile ? ` ${messages.stillOpen(openedFile.name)}` : ''}`, true);
+  nameOpenFileInInput();
+}
+
+async function readBytes(file) {
+  try {
+    return new Uint8Array(await file.arrayBuffer());
+  } catch {
+    return null;
+  }
+}
+
+// The first list of changes costs twice what any later one does: the core's code for the
+// diff and the commands is compiled on its first call. That is done once, when the page is idle
+// after the first file opened, so that saving opens the list at once.
+let changeListWarm = false;
+function warmChangeList() {
+  if (changeListWarm) return;
+  changeListWarm = true;
+  const whenIdle = window.requestIdleCallback ?? ((run) => setTimeout(run, 1000));
+  whenIdle(() => core.changeSummary(commands.names()));
 }
 
 async function openFile(file) {
-  if (!file) return;
-  await panelsMade;
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  performance.mark('tovarune:file-read');
-  const area = openForm.elements.area.value;
-  if (!core.open(bytes, area)) {
-    // The window's message; what was open stays open.
-    say('読み込み失敗: エラー', true);
+  if (!file || !(await panelsMade)) return;
+  // Refused before it is read: the core would refuse it after a copy into its memory.
+  if (file.size > core.largestSaveFile) {
+    refuse(file, messages.tooLarge(core.largestSaveFile));
     return;
   }
-  fileName = file.name;
+  const bytes = await readBytes(file);
+  if (bytes === null) {
+    refuse(file, messages.unreadable);
+    return;
+  }
+  performance.mark('tovarune:file-read');
+  const verdict = core.open(bytes, openForm.elements.area.value);
+  if (verdict !== 'opened') {
+    refuse(file, verdict === 'too-large' ? messages.tooLarge(core.largestSaveFile) : messages.noGameData);
+    return;
+  }
+  openedFile = file;
+  if (fileInput.files[0] !== file) nameOpenFileInInput();
   $('#editor').hidden = false;
   members.reset();
   party.refresh();
   bags.refresh();
   const info = refreshState();
+  members.focusList();
   performance.mark('tovarune:file-shown');
-  say(info.cutShort ? '読み込み 成功 (ファイルが途中で切れています)' : '読み込み 成功');
+  warmChangeList();
+  const notes = [];
+  if (info.cutShort) notes.push(messages.cutShort);
+  if (info.checksumFits && info.storedChecksum !== info.computedChecksum) notes.push(messages.wrongChecksum);
+  say(notes.length ? `${messages.opened} (${notes.join('。')})` : messages.opened);
 }
 
-openForm.elements.file.addEventListener('change', () => openFile(openForm.elements.file.files[0]));
+fileInput.addEventListener('change', () => openFile(fileInput.files[0]));
 // The area applies to the next open, as the window's Open menu does.
 openForm.addEventListener('submit', (event) => event.preventDefault());
 
@@ -99,10 +164,10 @@ document.addEventListener('drop', (event) => {
 });
 
 function undo() {
-  if (core.undo()) refreshAll();
+  if (core?.undo()) refreshAll();
 }
 function redo() {
-  if (core.redo()) refreshAll();
+  if (core?.redo()) refreshAll();
 }
 button('undo').addEventListener('click', undo);
 button('redo').addEventListener('click', redo);
@@ -126,23 +191,34 @@ button('copy-area').addEventListener('click', () => {
 
 const saveDialog = $('#save-dialog');
 button('save').addEventListener('click', () => {
-  renderChanges($('#change-list'), core.changesBeforeSaving(commands.ticked()));
+  const ticked = commands.ticked();
+  renderChanges($('#change-list'), JSON.parse(core.changeSummary(ticked)), () => JSON.parse(core.changeDetail(ticked)));
   saveDialog.returnValue = '';
+  // The editor is not drawn behind the dialog: a modal dialog makes everything else inert, and
+  // restyling the editor's elements for that took longer than the rest of opening it. A
+  // selection inside it (the caret a click on a box or a caption leaves) would have the browser
+  // restyle them all the same, so it is let go: the dialog takes the focus anyway.
+  const editor = $('#editor');
+  const selection = getSelection();
+  if (selection.rangeCount > 0 && editor.contains(selection.anchorNode)) selection.removeAllRanges();
+  editor.classList.add('under-dialog');
   saveDialog.showModal();
 });
 saveDialog.addEventListener('close', () => {
+  $('#editor').classList.remove('under-dialog');
   if (saveDialog.returnValue !== 'download') return;
-  download(core.save(commands.ticked()), fileName);
+  download(core.save(commands.ticked()), openedFile.name);
   refreshAll();
-  say('保存しました');
+  say(messages.saved);
 });
 
 window.addEventListener('beforeunload', (event) => {
-  if (!core.info().unsaved) return;
+  if (!core?.info().unsaved) return;
   event.preventDefault();
   event.returnValue = '';
 });
 
-// User Timing marks: where the page's benchmark reads its figures.
-performance.mark('tovarune:ready');
+// User Timing marks: where the page's benchmark reads its figures. Ready: the core is there
+// and a file can be taken. The service worker fetches every file once more, so only then.
+if (await coreLoaded) performance.mark('tovarune:ready');
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});

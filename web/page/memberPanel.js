@@ -2,7 +2,9 @@
 // what the core read; "決定" hands the core only what was changed on screen, and the core
 // stores all of them as the window's "決定" does.
 import { core } from './core.js';
-import { distinctLabels, makeField, onDecide, show, valueOf } from './controls.js';
+import { clearRefused, isRefusal, makeField, markRefused, onDecide, oneTabStop, show, valueOf } from './controls.js';
+import { say } from './status.js';
+import { identityLabels, messages, refusalReasons } from './texts.js';
 
 const groupBoxes = {
   identity: 'identity-fields',
@@ -26,12 +28,16 @@ export class MemberPanel {
   }
 
   build() {
-    for (const field of distinctLabels(core.memberSchema())) {
+    for (const schemaField of core.memberSchema()) {
+      const field = { ...schemaField, label: identityLabels[schemaField.name] ?? schemaField.label };
       const { row, control } = makeField(field, 'member');
       if (field.group === 'skills') row.dataset.filterText = field.label.toLowerCase();
       this.form.querySelector(`#${groupBoxes[field.group]}`).append(row);
       this.controls.set(field.name, { field, control });
     }
+    // The status rows and the learned skills are list views in the window, one tab stop each.
+    oneTabStop(this.form.querySelector('#status-fields'));
+    this.skillStop = oneTabStop(this.form.querySelector('#skill-fields'));
   }
 
   wire() {
@@ -53,6 +59,17 @@ export class MemberPanel {
 
   selectedIndex() {
     return this.list.selectedIndex;
+  }
+
+  // After a file opened, as the window does. In the next frame, which lays out the editor
+  // anyway (focusing now would lay it out at once, before the rest of the file is shown); the
+  // view stays where it is, with the status line in it. A box the user has gone to meanwhile
+  // keeps the focus: what is typed there must not land in the list.
+  focusList() {
+    const before = document.activeElement;
+    requestAnimationFrame(() => {
+      if (document.activeElement === before) this.list.focus({ preventScroll: true });
+    });
   }
 
   // After a file was opened: the list refilled, the first member shown, nothing copied.
@@ -104,6 +121,7 @@ export class MemberPanel {
     if (values === null) return;
     this.shownIndex = index;
     this.shownValues = values;
+    this.clearRefusal();
     for (const [name, { control }] of this.controls) show(control, values[name]);
     this.form.elements['block-strongest'].checked = false;
     this.form.elements['block-normal'].checked = false;
@@ -139,9 +157,31 @@ export class MemberPanel {
     const index = this.selectedIndex();
     if (index < 0 || this.shownValues === null) return;
     const elements = this.form.elements;
-    core.storeMember(index, this.shownIndex, this.edits(), elements['block-strongest'].checked,
-                     elements['block-normal'].checked);
+    const outcome = core.storeMember(index, this.shownIndex, this.edits(), elements['block-strongest'].checked,
+                                     elements['block-normal'].checked);
+    if (isRefusal(outcome)) {
+      this.refuse(outcome);
+      return;
+    }
+    this.clearRefusal();
     this.onChange();
+  }
+
+  // A typed value the core refused: nothing was stored, the box is marked and the reason said.
+  refuse({ name }) {
+    const { field, control } = this.controls.get(name);
+    this.refused = control;
+    markRefused(control);
+    say(messages.refusedValue(field.label, name, control.value, refusalReasons[field.kind] ?? refusalReasons.other), true);
+    control.focus();
+  }
+
+  // The mark and its message go once the member is stored or another is shown.
+  clearRefusal() {
+    if (!this.refused) return;
+    clearRefused(this.refused);
+    this.refused = null;
+    say('');
   }
 
   // After the document changed (a store, undo, redo): the list and the member again.
@@ -152,5 +192,6 @@ export class MemberPanel {
   filterSkills(text) {
     for (const row of this.form.querySelector('#skill-fields').children)
       row.hidden = text !== '' && !row.dataset.filterText.includes(text);
+    this.skillStop();
   }
 }

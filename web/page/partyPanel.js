@@ -1,7 +1,7 @@
 // The party values: each box shows the stored value; "決定" stores the values the user changed,
 // each as the window's "決定" stores a typed value.
 import { core } from './core.js';
-import { makeField, onDecide } from './controls.js';
+import { makeField, onDecide, show } from './controls.js';
 
 export class PartyPanel {
   constructor(form, onChange) {
@@ -19,7 +19,7 @@ export class PartyPanel {
 
   refresh() {
     this.shown = core.readParty();
-    for (const [name, box] of this.boxes) box.value = this.shown[name];
+    for (const [name, box] of this.boxes) show(box, this.shown[name]);
   }
 
   decide() {

@@ -1,7 +1,9 @@
 // The page's benchmark in headless Chromium: load to ready against a blank page that loads a
 // .wasm of the same size, in the same run; then, once a file is read, the first member shown,
-// selecting a member until the next frame, "決定" until the next frame, and saving with all
-// forty commands ticked until the download starts. Medians and p95 of 20 runs each, with the
+// and each action a user waits on until the next frame (selecting a member, "決定", a party
+// value's and a bag slot's "決定", undo, the change list with all forty commands ticked),
+// unthrottled and at 4 x CPU throttling; saving until the download starts; and the core's
+// memory after 200 "決定" on a 512 KiB save. Medians and p95 of 20 runs each, with the
 // machine's load. Not a test: run it with scripts/web-bench.sh.
 import os from 'node:os';
 import path from 'node:path';
@@ -9,7 +11,9 @@ import { gzipSync } from 'node:zlib';
 import { readFile, readdir, writeFile, copyFile, stat } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import { spawn } from 'node:child_process';
-import { launchBrowser, makeSave, tempDir, writeTemp, siteDir } from '../../web/harness.mjs';
+import {
+  launchBrowser, makeSave, tempDir, writeTemp, siteDir, coreMemory, paddedSave, decideRepeatedly,
+} from '../../web/harness.mjs';
 
 const runs = Number(process.env.RUNS ?? 20);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -98,6 +102,10 @@ for (const name of ['blank.html', 'blank.js']) await copyFile(path.join(here, na
 
 const site = await startServer(siteDir);
 const floor = await startServer(floorDir);
+// BENCH_AGAINST=folder: another build of the page (the one before a change), loaded in turn
+// with this one and the floor, so that an A/B of the load sees one machine.
+const against = process.env.BENCH_AGAINST ? await startServer(process.env.BENCH_AGAINST) : null;
+const againstLoads = [];
 const browser = await launchBrowser();
 const loadBefore = load();
 const pageLoads = [];
@@ -109,63 +117,116 @@ for (let i = 0; i < runs; ++i) {
   const times = await readyTime(browser, `${site.origin}/`);
   pageLoads.push(times.ready);
   panelLoads.push(times.panels);
+  if (against) againstLoads.push((await readyTime(browser, `${against.origin}/`)).ready);
 }
 
 const dir = await tempDir();
 const file = await writeTemp(dir, 'BENCH.SAV', makeSave({ names: Array.from({ length: 13 }, (_, k) => `M${k}`) }));
+
+// "Until the next frame": past the next animation frame's callbacks and its rendering (a
+// message posted from the frame's callback is handled once the frame has been drawn).
+function untilNextFrame() {
+  window.nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve();
+    channel.port2.postMessage(0);
+  }));
+  // Times an action (run in the page) until the next frame.
+  window.timed = async (action) => {
+    const t0 = performance.now();
+    action();
+    await window.nextFrame();
+    return performance.now() - t0;
+  };
+}
+
+// The actions a user waits on, each timed until the next frame, in one page with a file open;
+// the bags' box is opened (not timed) before its slot is decided.
+async function actions(page, k) {
+  const times = {};
+  times.select = await page.evaluate((member) => window.timed(() => {
+    const list = document.querySelector('select[name=member]');
+    list.selectedIndex = member;
+    list.dispatchEvent(new Event('change'));
+  }), k);
+  times.decide = await page.evaluate(() => window.timed(() => {
+    document.querySelector('form[name=member] [name="level.warrior"]').value = '50';
+    document.querySelector('form[name=member] button[name=decide]').click();
+  }));
+  times.party = await page.evaluate(() => window.timed(() => {
+    document.querySelector('form[name=party] [name=money]').value = '4321';
+    document.querySelector('form[name=party] button[name=decide]').click();
+  }));
+  await page.click('#bag-box > summary');
+  await page.selectOption('form[name=bags] select[name=bag]', 'weapon');
+  times.bag = await page.evaluate(() => window.timed(() => {
+    document.querySelector('form[name=bags] [name="bag.weapon.5"]').value = 'くだものナイフ';
+    document.querySelector('form[name=bags] button[name=decide]').click();
+  }));
+  times.undo = await page.evaluate(() => window.timed(() => document.querySelector('button[name=undo]').click()));
+  await page.$$eval('#commands input[type=checkbox]', (boxes) => boxes.forEach((box) => { box.checked = true; }));
+  times.changes = await page.evaluate(() => window.timed(() => document.querySelector('button[name=save]').click()));
+  return times;
+}
+
 const firstShown = [];
-const select = [];
-const decide = [];
 const save = [];
+const figures = { unthrottled: {}, throttled: {} };
+const note = (into, times) => {
+  for (const [name, time] of Object.entries(times)) (into[name] ??= []).push(time);
+};
 for (let i = 0; i < runs; ++i) {
-  const context = await browser.newContext({ acceptDownloads: true });
+  for (const [how, rate] of [['unthrottled', 1], ['throttled', 4]]) {
+    const context = await browser.newContext({ acceptDownloads: true });
+    const page = await context.newPage();
+    await page.goto(`${site.origin}/`);
+    await page.waitForSelector('body[data-ready="true"]', { state: 'attached' });
+    await page.setInputFiles('input[type=file][name=file]', file);
+    await page.waitForFunction(() => performance.getEntriesByName('tovarune:file-shown').length > 0);
+    await page.evaluate(untilNextFrame);
+    if (rate !== 1) {
+      // A mid-range phone: the renderer's CPU slowed four times.
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    } else {
+      firstShown.push(await page.evaluate(() => performance.getEntriesByName('tovarune:file-shown')[0].startTime
+        - performance.getEntriesByName('tovarune:file-read')[0].startTime));
+    }
+    note(figures[how], await actions(page, 1 + (i % 12)));
+    if (rate === 1) {
+      const downloading = page.waitForEvent('download');
+      save.push(await page.evaluate(async () => {
+        const t0 = performance.now();
+        document.querySelector('#save-dialog button[name=download]').click();
+        while (performance.getEntriesByName('tovarune:download').length === 0) await new Promise((r) => setTimeout(r, 0));
+        return performance.getEntriesByName('tovarune:download')[0].startTime - t0;
+      }));
+      await downloading;
+    }
+    await context.close();
+  }
+}
+
+// The core's memory over a long session: a flash cart's 512 KiB save, 200 "決定" each with an
+// edit, the memory read right after opening and after the last.
+const memory = await (async () => {
+  const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(`${site.origin}/`);
   await page.waitForSelector('body[data-ready="true"]', { state: 'attached' });
-  await page.setInputFiles('input[type=file][name=file]', file);
+  await page.setInputFiles('input[type=file][name=file]', await writeTemp(dir, 'CART.SAV', paddedSave()));
   await page.waitForFunction(() => performance.getEntriesByName('tovarune:file-shown').length > 0);
-  firstShown.push(await page.evaluate(() => performance.getEntriesByName('tovarune:file-shown')[0].startTime
-    - performance.getEntriesByName('tovarune:file-read')[0].startTime));
-  // "Until the next frame": past the next animation frame's callbacks and its rendering (a
-  // message posted from the frame's callback is handled once the frame has been drawn).
-  await page.evaluate(() => {
-    window.nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => resolve();
-      channel.port2.postMessage(0);
-    }));
-  });
-  select.push(await page.evaluate(async (k) => {
-    const list = document.querySelector('select[name=member]');
-    const t0 = performance.now();
-    list.selectedIndex = k;
-    list.dispatchEvent(new Event('change'));
-    await window.nextFrame();
-    return performance.now() - t0;
-  }, 1 + (i % 12)));
-  decide.push(await page.evaluate(async () => {
-    document.querySelector('form[name=member] [name="level.warrior"]').value = '50';
-    const t0 = performance.now();
-    document.querySelector('form[name=member] button[name=decide]').click();
-    await window.nextFrame();
-    return performance.now() - t0;
-  }));
-  await page.$$eval('#commands input[type=checkbox]', (boxes) => boxes.forEach((box) => { box.checked = true; }));
-  await page.click('button[name=save]');
-  const downloading = page.waitForEvent('download');
-  save.push(await page.evaluate(async () => {
-    const t0 = performance.now();
-    document.querySelector('#save-dialog button[name=download]').click();
-    while (performance.getEntriesByName('tovarune:download').length === 0) await new Promise((r) => setTimeout(r, 0));
-    return performance.getEntriesByName('tovarune:download')[0].startTime - t0;
-  }));
-  await downloading;
+  const opened = await coreMemory(page);
+  await decideRepeatedly(page, 200);
+  const after = await coreMemory(page);
   await context.close();
-}
+  return { opened, after };
+})();
 const loadAfter = load();
 await browser.close();
 site.stop();
 floor.stop();
+against?.stop();
 
 const size = await siteSize();
 const pageLoad = summary(pageLoads);
@@ -175,8 +236,20 @@ console.log(`page load to ready:       ${fmt(pageLoad)}`);
 console.log(`hidden panels made:       ${fmt(summary(panelLoads))}`);
 console.log(`floor (blank + ${wasmSize} B .wasm): ${fmt(floorLoad)}`);
 console.log(`ratio of medians:         ${(pageLoad.median / floorLoad.median).toFixed(2)} (goal at most 1.5)`);
+if (against) {
+  const other = summary(againstLoads);
+  console.log(`${process.env.BENCH_AGAINST} to ready: ${fmt(other)}, ratio ${(other.median / floorLoad.median).toFixed(2)}`);
+}
 console.log(`first member shown:       ${fmt(summary(firstShown))} (goal < 16 ms)`);
-console.log(`select a member to frame: ${fmt(summary(select))} (goal < 16 ms)`);
-console.log(`"決定" to frame:           ${fmt(summary(decide))} (goal < 16 ms)`);
-console.log(`save, 40 commands ticked: ${fmt(summary(save))} (goal < 50 ms)`);
+const labels = {
+  select: 'select a member', decide: '"決定"', party: 'a party value\'s "決定"', bag: 'a bag slot\'s "決定"',
+  undo: 'undo', changes: 'change list, 40 ticked',
+};
+for (const [how, goal] of [['unthrottled', 16], ['throttled', 50]]) {
+  console.log(`${how === 'throttled' ? 'at 4 x CPU throttling' : 'unthrottled'}, until the next frame (goal < ${goal} ms):`);
+  for (const [name, label] of Object.entries(labels)) console.log(`  ${fmt(summary(figures[how][name]))}: ${label}`);
+}
+console.log(`save, 40 commands ticked: ${fmt(summary(save))} (until the download starts)`);
+const mib = (n) => `${(n / 1048576).toFixed(1)} MiB`;
+console.log(`core memory, 512 KiB save: ${mib(memory.opened)} opened, ${mib(memory.after)} after 200 "決定" (${(memory.after / memory.opened).toFixed(2)} x, goal at most 2)`);
 console.log(`everything the page loads: ${size.raw} B, ${size.compressed} B gzip -9 (goals 1 MB, 300 KB)`);
