@@ -38,11 +38,15 @@ function cacheHeaders(body, modified) {
 // path asked for. A test may change what it serves as it goes: `folder` (another build at the
 // same address), `cacheable` (the cache headers of a real static host, and 304 for a copy the
 // browser still holds), `absent` (paths answered 404), `refused` (paths whose requests get no
-// answer, as a request blocked on the way), `offline` (every request refused); `hold(path)`
+// answer, as a request blocked on the way), `untyped` (paths served as
+// application/octet-stream, as by a host that does not know the file's type), `offline` (every
+// request refused); `hold(path)`
 // keeps that path's answers back, as a slow network does, until the function it returns is
 // called.
 export async function startServer(folder = siteDir) {
-  const state = { requests: [], offline: false, folder, cacheable: false, absent: new Set(), refused: new Set() };
+  const state = {
+    requests: [], offline: false, folder, cacheable: false, absent: new Set(), refused: new Set(), untyped: new Set(),
+  };
   const held = new Map();
   state.hold = (pathname) => {
     let release;
@@ -73,7 +77,8 @@ export async function startServer(folder = siteDir) {
     }
     try {
       const body = await readFile(file);
-      const headers = { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' };
+      const type = state.untyped.has(url.pathname) ? undefined : types[path.extname(file)];
+      const headers = { 'Content-Type': type ?? 'application/octet-stream' };
       if (state.cacheable) Object.assign(headers, cacheHeaders(body, (await stat(file)).mtime));
       if (state.cacheable && request.headers['if-none-match'] === headers.ETag) {
         response.writeHead(304, headers).end();
