@@ -40,9 +40,8 @@ function cacheHeaders(body, modified) {
 // browser still holds), `absent` (paths answered 404), `refused` (paths whose requests get no
 // answer, as a request blocked on the way), `untyped` (paths served as
 // application/octet-stream, as by a host that does not know the file's type), `offline` (every
-// request refused); `hold(path)`
-// keeps that path's answers back, as a slow network does, until the function it returns is
-// called.
+// request refused); `hold(path)` keeps that path's answers back, as a slow network does, until
+// the function it returns is called.
 export async function startServer(folder = siteDir) {
   const state = {
     requests: [], offline: false, folder, cacheable: false, absent: new Set(), refused: new Set(), untyped: new Set(),
