@@ -38,12 +38,27 @@ function cacheHeaders(body, modified) {
 // path asked for. A test may change what it serves as it goes: `folder` (another build at the
 // same address), `cacheable` (the cache headers of a real static host, and 304 for a copy the
 // browser still holds), `absent` (paths answered 404), `refused` (paths whose requests get no
-// answer, as a request blocked on the way), `offline` (every request refused).
+// answer, as a request blocked on the way), `untyped` (paths served as
+// application/octet-stream, as by a host that does not know the file's type), `offline` (every
+// request refused); `hold(path)` keeps that path's answers back, as a slow network does, until
+// the function it returns is called.
 export async function startServer(folder = siteDir) {
-  const state = { requests: [], offline: false, folder, cacheable: false, absent: new Set(), refused: new Set() };
+  const state = {
+    requests: [], offline: false, folder, cacheable: false, absent: new Set(), refused: new Set(), untyped: new Set(),
+  };
+  const held = new Map();
+  state.hold = (pathname) => {
+    let release;
+    held.set(pathname, new Promise((resolve) => { release = resolve; }));
+    return () => {
+      held.delete(pathname);
+      release();
+    };
+  };
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     state.requests.push(url.pathname);
+    await held.get(url.pathname);
     if (state.offline || state.refused.has(url.pathname)) {
       request.socket.destroy();
       return;
@@ -61,7 +76,8 @@ export async function startServer(folder = siteDir) {
     }
     try {
       const body = await readFile(file);
-      const headers = { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' };
+      const type = state.untyped.has(url.pathname) ? undefined : types[path.extname(file)];
+      const headers = { 'Content-Type': type ?? 'application/octet-stream' };
       if (state.cacheable) Object.assign(headers, cacheHeaders(body, (await stat(file)).mtime));
       if (state.cacheable && request.headers['if-none-match'] === headers.ETag) {
         response.writeHead(304, headers).end();
@@ -251,6 +267,21 @@ export async function openWithoutWebAssembly(s) {
   const browser = await launchBrowser({ webAssembly: false });
   const opened = await loadPage(await browser.newContext(), s.server, statusSaid);
   return { ...opened, close: () => browser.close() };
+}
+
+// The page with the download of one of its files held back until release() is called, loaded
+// until its document is parsed. close() ends the context and lets the file go.
+export async function openWithFileHeld(s, file) {
+  const release = s.server.hold(`/${file}`);
+  const opened = await loadPage(await s.browser.newContext(), s.server, () => document.readyState !== 'loading');
+  return {
+    ...opened,
+    release,
+    close: async () => {
+      release();
+      await opened.context.close();
+    },
+  };
 }
 
 // The page with the request for one of its files failing: 'blocked' as a request blocked on

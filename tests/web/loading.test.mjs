@@ -5,13 +5,13 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cp, readFile, writeFile, appendFile } from 'node:fs/promises';
 import path from 'node:path';
-import { fileSession, siteDir } from './harness.mjs';
+import { fileSession, siteDir, openFile, writeTemp, makeSave } from './harness.mjs';
 
 const s = fileSession();
 
 const ready = 'body[data-ready="true"]';
 // The files the page runs, each of which a marked build marks.
-const kMarked = ['index.html', 'boot.js', 'app.js', 'tovarune.wasm'];
+const kMarked = ['index.html', 'app.js', 'tovarune.wasm'];
 
 // A WebAssembly custom section (id 0): its size, its name's size, the name, the payload.
 function customSection(name, payload) {
@@ -19,53 +19,27 @@ function customSection(name, payload) {
   return Buffer.concat([Buffer.from([0, body.length]), body]);
 }
 
-// Runs first in a marked build's boot.js: notes which build each file the page runs came from,
-// the core by the custom section of the module the page compiles.
-const recorder = (mark) => `{
-  const builds = (globalThis.tovaruneBuilds ??= {});
-  builds['boot.js'] = '${mark}';
-  const note = (module) => {
-    for (const section of WebAssembly.Module.customSections(module, 'tovarune-build')) {
-      builds['tovarune.wasm'] = new TextDecoder().decode(section);
-    }
-    return module;
-  };
-  const { compile, compileStreaming, instantiate, instantiateStreaming } = WebAssembly;
-  WebAssembly.compile = (...args) => compile(...args).then(note);
-  if (compileStreaming) WebAssembly.compileStreaming = (...args) => compileStreaming(...args).then(note);
-  WebAssembly.instantiate = (...args) => instantiate(...args).then((result) => {
-    note(args[0] instanceof WebAssembly.Module ? args[0] : result.module);
-    return result;
-  });
-  if (instantiateStreaming) {
-    WebAssembly.instantiateStreaming = (...args) => instantiateStreaming(...args).then((result) => {
-      note(result.module);
-      return result;
-    });
-  }
-}
-`;
-
 // A copy of the built page in which every file the page runs says which build it is: index.html
-// by a meta element, the scripts by a global they set, the core by a custom section; sw.js
-// differs as a new build's does (its cache named anew), so browsers install it.
+// by a meta element, the script by a global it sets, the core by a custom section; sw.js differs
+// as a new build's does (its cache named anew), so browsers install it.
 async function markedBuild(mark) {
   const folder = path.join(s.dir, `build-${mark}`);
   await cp(siteDir, folder, { recursive: true });
   const edit = async (name, change) => writeFile(path.join(folder, name), change(await readFile(path.join(folder, name))));
   await edit('index.html', (html) => html.toString().replace('<meta charset="utf-8">',
     `<meta charset="utf-8"><meta name="tovarune-build" content="${mark}">`));
-  await edit('boot.js', (script) => recorder(mark) + script);
   await appendFile(path.join(folder, 'app.js'), `\n;(globalThis.tovaruneBuilds ??= {})['app.js'] = '${mark}';\n`);
   await appendFile(path.join(folder, 'tovarune.wasm'), customSection('tovarune-build', mark));
   await edit('sw.js', (script) => `${script.toString().replace(/tovarune-[0-9a-f]+/, (name) => `${name}-${mark}`)}\n// ${mark}\n`);
   return folder;
 }
 
-// Which build each file the page runs came from.
-const builds = (page) => page.evaluate(() => ({
+// Which build each file the page runs came from, the core by the module the page compiled.
+const builds = (page) => page.evaluate(async () => ({
   'index.html': document.querySelector('meta[name=tovarune-build]')?.content,
   ...globalThis.tovaruneBuilds,
+  'tovarune.wasm': WebAssembly.Module.customSections(await self.tovaruneCore, 'tovarune-build')
+    .map((section) => new TextDecoder().decode(section)).join(),
 }));
 
 // Which build each marked file held by the page's caches came from, by path.
@@ -113,7 +87,7 @@ test('a changed build served at the same address replaces every file the page ru
     assert.deepEqual(await builds(page), allFrom('second'));
     const cached = await cachedBuilds(page);
     for (const [file, marks] of Object.entries(cached)) assert.deepEqual(marks, marks.map(() => 'second'), file);
-    assert.deepEqual(Object.keys(cached).sort(), ['/', '/app.js', '/boot.js', '/index.html', '/tovarune.wasm']);
+    assert.deepEqual(Object.keys(cached).sort(), ['/', '/app.js', '/index.html', '/tovarune.wasm']);
     await context.close();
   } finally {
     Object.assign(s.server, { folder: siteDir, cacheable: false });
@@ -137,6 +111,22 @@ test('a first visit downloads the core once', async () => {
   } finally {
     s.server.absent.delete('/sw.js');
     s.server.cacheable = false;
+  }
+});
+
+test('from a host that does not say the core is WebAssembly, the core is still downloaded once and runs', async () => {
+  s.server.absent.add('/sw.js');
+  s.server.untyped.add('/tovarune.wasm');
+  try {
+    const before = s.server.requests.length;
+    const { page, context } = await s.open();
+    await openFile(page, await writeTemp(s.dir, 'UNTYPED.SAV', makeSave()));
+    assert.match(await page.textContent('#status'), /成功/);
+    assert.deepEqual(s.server.requests.slice(before).filter((request) => request === '/tovarune.wasm'), ['/tovarune.wasm']);
+    await context.close();
+  } finally {
+    s.server.absent.delete('/sw.js');
+    s.server.untyped.delete('/tovarune.wasm');
   }
 });
 

@@ -3,7 +3,9 @@
 // opened it works offline.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileSession, unsupported, makeSave, writeTemp, openFile, saveThroughPage } from './harness.mjs';
+import {
+  fileSession, unsupported, makeSave, writeTemp, openFile, saveThroughPage, openWithFileHeld,
+} from './harness.mjs';
 
 const s = fileSession();
 
@@ -154,6 +156,26 @@ test('the page, its manifest and its offline cache name the version of the relea
   assert.equal(named.caches.length, 1);
   assert.match(named.caches[0], new RegExp(`^tovarune-${version.replaceAll('.', '\\.')}-[0-9a-f]{12}$`));
   await context.close();
+});
+
+test('the area choice is on screen with both areas before the core has loaded, and a file picked then opens on the area chosen', async () => {
+  const held = await openWithFileHeld(s, 'tovarune.wasm');
+  try {
+    const { page, problems } = held;
+    assert.equal(await page.locator('select[name=area]').isVisible(), true);
+    const areas = await page.$$eval('select[name=area] option', (o) => o.map((x) => [x.value, x.textContent]));
+    assert.deepEqual(areas, [['save', 'セーブデータ'], ['suspend', '中断データ']]);
+    assert.equal(await page.evaluate(() => document.body.dataset.ready ?? 'not ready'), 'not ready');
+    await page.selectOption('select[name=area]', 'suspend');
+    await page.setInputFiles('input[type=file][name=file]', await writeTemp(s.dir, 'EARLY.SAV', makeSave()));
+    held.release();
+    await page.waitForFunction(() => document.querySelector('#status').textContent !== '');
+    assert.match(await page.textContent('#status'), /成功/);
+    assert.match(await page.textContent('#file-info-list'), /データ中断データ/);
+    assert.deepEqual(problems, []);
+  } finally {
+    await held.close();
+  }
 });
 
 test('the areas, the panel\'s captions and the change list\'s headings read as the window\'s', async () => {

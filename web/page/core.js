@@ -1,8 +1,8 @@
 // Loads the core (WebAssembly) once; every panel reads and writes the save through it. The
-// module was compiled by boot.js while the page was still loading; here it is instantiated.
+// module was downloaded and compiled by index.html's inline script (`self.tovaruneCore`) while
+// the page was parsed and its first frame drawn; here it is instantiated.
 // `core` is null until loadCore has resolved, and stays null when the core cannot run.
 import createTovarune from './tovarune.js';
-import { compiledCore } from './boot.js';
 
 export let core = null;
 
@@ -21,6 +21,7 @@ export async function loadCore() {
   // receiveInstance for ever: a failed compile or instantiation must end the wait.
   let failed;
   const failure = new Promise((resolve, reject) => { failed = reject; });
+  const compiledCore = self.tovaruneCore ?? Promise.reject(new Error('the core\'s download was not started'));
   core = await Promise.race([failure, createTovarune({
     instantiateWasm(imports, receiveInstance) {
       compiledCore.then((module) => WebAssembly.instantiate(module, imports))

@@ -22,11 +22,7 @@ const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => set
 
 // The core may not run (WebAssembly switched off, its file missing or blocked): then the page
 // says so and takes no file, instead of taking one and doing nothing.
-const coreLoaded = loadCore().then(() => {
-  // The areas a file is opened on, named and labelled by the core.
-  openForm.elements.area.replaceChildren(...core.areas().map(({ name, label }) => new Option(label, name)));
-  return true;
-}, (failure) => {
+const coreLoaded = loadCore().then(() => true, (failure) => {
   fileInput.disabled = true;
   say(failure.reason === 'no-webassembly' ? messages.noWebAssembly : messages.coreNotLoaded, true);
   console.warn(failure, failure.cause);

@@ -8,7 +8,8 @@
 import os from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { readFile, readdir, writeFile, copyFile, stat } from 'node:fs/promises';
+import { createHash } from 'node:crypto';
+import { readFile, readdir, writeFile, stat } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import { spawn } from 'node:child_process';
 import {
@@ -75,22 +76,45 @@ async function siteSize() {
   return { raw, compressed };
 }
 
+// Ready means the core is loaded and the open controls are on the screen: the later of the
+// page's own mark and its first contentful paint (the floor paints nothing: its mark alone).
+// The paint is taken from Chromium's trace (the frame's presentation, on the page's clock by the
+// mark's own trace event): the paint time the page can read is rounded up to the next 4 ms step
+// (coarse, as for every page that is not cross-origin isolated) while the marks are exact, so a
+// ready taken from it ends up to 4 ms after the paint where the floor's ends at its event.
+// Every load, the floor's too, is traced alike. `coarse` is the ready by the rounded paint.
 async function readyTime(browser, url) {
   const context = await browser.newContext();
   const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const events = [];
+  cdp.on('Tracing.dataCollected', ({ value }) => events.push(...value));
+  const traced = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.start', {
+    traceConfig: { includedCategories: ['loading', 'blink.user_timing'] }, transferMode: 'ReportEvents',
+  });
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]', { state: 'attached' });
-  // Ready means the core is loaded and the open controls are on the screen: the later of the
-  // page's own mark and its first contentful paint (the floor paints nothing: its mark alone).
   await page.waitForFunction(() => document.querySelector('header') === null
     || performance.getEntriesByName('first-contentful-paint').length > 0);
   const time = await page.evaluate(() => ({
-    ready: Math.max(performance.getEntriesByName('tovarune:ready')[0].startTime,
-                    performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? 0),
+    mark: performance.getEntriesByName('tovarune:ready')[0].startTime,
+    roundedPaint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? 0,
     panels: performance.getEntriesByName('tovarune:panels')[0]?.startTime ?? 0,
   }));
+  await cdp.send('Tracing.end');
+  await traced;
   await context.close();
-  return time;
+  const mark = events.find((event) => event.name === 'tovarune:ready' && event.args?.data?.startTime !== undefined);
+  const paint = events.find((event) => event.name === 'firstContentfulPaint');
+  if (time.roundedPaint > 0 && !(mark && paint)) throw new Error(`${url}: the trace holds no paint or mark`);
+  const paintTime = paint ? paint.ts / 1000 - (mark.ts / 1000 - mark.args.data.startTime) : 0;
+  return {
+    ...time,
+    paint: paintTime,
+    ready: Math.max(time.mark, paintTime),
+    coarse: Math.max(time.mark, time.roundedPaint),
+  };
 }
 
 const load = () => os.loadavg().map((n) => n.toFixed(2)).join(' ');
@@ -98,17 +122,26 @@ const load = () => os.loadavg().map((n) => n.toFixed(2)).join(' ');
 const floorDir = await tempDir();
 const wasmSize = (await stat(path.join(siteDir, 'tovarune.wasm'))).size;
 await writeFile(path.join(floorDir, 'blank.wasm'), blankWasm(wasmSize));
-for (const name of ['blank.html', 'blank.js']) await copyFile(path.join(here, name), path.join(floorDir, name));
+// The floor's inline script admitted by its hash, as inline-head.mjs admits the page's.
+const blankPage = await readFile(path.join(here, 'blank.html'), 'utf8');
+const blankScript = createHash('sha256').update(/<script>([\s\S]*?)<\/script>/.exec(blankPage)[1], 'utf8').digest('base64');
+await writeFile(path.join(floorDir, 'blank.html'),
+                blankPage.replace("script-src 'self'", `script-src 'self' 'sha256-${blankScript}'`));
 
 const site = await startServer(siteDir);
 const floor = await startServer(floorDir);
-// BENCH_AGAINST=folder: another build of the page (the one before a change), loaded in turn
-// with this one and the floor, so that an A/B of the load sees one machine.
-const against = process.env.BENCH_AGAINST ? await startServer(process.env.BENCH_AGAINST) : null;
-const againstLoads = [];
+// BENCH_AGAINST=folder[:folder...]: other builds of the page (the ones before a change), each
+// loaded in turn with this one and the floor, so that an A/B of the load sees one machine.
+const against = [];
+for (const folder of (process.env.BENCH_AGAINST ?? '').split(':').filter(Boolean)) {
+  against.push({ folder, server: await startServer(folder), loads: [] });
+}
 const browser = await launchBrowser();
 const loadBefore = load();
 const pageLoads = [];
+const pageCoarse = [];
+const pageMarks = [];
+const pagePaints = [];
 const panelLoads = [];
 const floorLoads = [];
 for (let i = 0; i < runs; ++i) {
@@ -116,8 +149,11 @@ for (let i = 0; i < runs; ++i) {
   floorLoads.push((await readyTime(browser, `${floor.origin}/blank.html`)).ready);
   const times = await readyTime(browser, `${site.origin}/`);
   pageLoads.push(times.ready);
+  pageCoarse.push(times.coarse);
+  pageMarks.push(times.mark);
+  pagePaints.push(times.paint);
   panelLoads.push(times.panels);
-  if (against) againstLoads.push((await readyTime(browser, `${against.origin}/`)).ready);
+  for (const other of against) other.loads.push(await readyTime(browser, `${other.server.origin}/`));
 }
 
 const dir = await tempDir();
@@ -226,19 +262,25 @@ const loadAfter = load();
 await browser.close();
 site.stop();
 floor.stop();
-against?.stop();
+for (const other of against) other.server.stop();
 
 const size = await siteSize();
 const pageLoad = summary(pageLoads);
 const floorLoad = summary(floorLoads);
 console.log(`Chromium ${browser.version()}, ${os.cpus().length} cores, load average (1/5/15 min) ${loadBefore} before, ${loadAfter} after; ${runs} runs each`);
 console.log(`page load to ready:       ${fmt(pageLoad)}`);
+console.log(`  its mark alone:         ${fmt(summary(pageMarks))}`);
+console.log(`  its first paint alone:  ${fmt(summary(pagePaints))}`);
+console.log(`  by the rounded paint:   ${fmt(summary(pageCoarse))}, ratio ${(summary(pageCoarse).median / summary(floorLoads).median).toFixed(2)}`);
 console.log(`hidden panels made:       ${fmt(summary(panelLoads))}`);
 console.log(`floor (blank + ${wasmSize} B .wasm): ${fmt(floorLoad)}`);
 console.log(`ratio of medians:         ${(pageLoad.median / floorLoad.median).toFixed(2)} (goal at most 1.5)`);
-if (against) {
-  const other = summary(againstLoads);
-  console.log(`${process.env.BENCH_AGAINST} to ready: ${fmt(other)}, ratio ${(other.median / floorLoad.median).toFixed(2)}`);
+for (const { folder, loads } of against) {
+  const other = summary(loads.map((time) => time.ready));
+  console.log(`${folder} to ready: ${fmt(other)}, ratio ${(other.median / floorLoad.median).toFixed(2)}`);
+  console.log(`  its mark alone: ${fmt(summary(loads.map((time) => time.mark)))}; its first paint alone: ${fmt(summary(loads.map((time) => time.paint)))}`);
+  const coarse = summary(loads.map((time) => time.coarse));
+  console.log(`  by the rounded paint: ${fmt(coarse)}, ratio ${(coarse.median / floorLoad.median).toFixed(2)}`);
 }
 console.log(`first member shown:       ${fmt(summary(firstShown))} (goal < 16 ms)`);
 const labels = {
