@@ -148,10 +148,8 @@ int RunConvert(const CWriteOptions& write, EmulatorForm form) {
   const CWriteTarget target = CWriteTarget::Choose(write.file, write.output, write.inPlace);
   const ByteVector original = ReadWholeFile(write.file);
   const CSaveData doc = OpenArea(original, SaveArea::kSave1, write.file);
-  // Both areas whole: an emulator is handed a save of the size it expects, not a guess.
-  if (doc.Container().DataLength() < kGameDataLength)
-    throw CCliError(write.file + " is truncated: it holds " + std::to_string(doc.Container().DataLength()) +
-                    " of the " + std::to_string(kGameDataLength) + " bytes of game data; nothing written");
+  const std::string refusal = ConversionRefusal(doc.Container(), Language::kEnglish);
+  if (!refusal.empty()) throw CCliError(write.file + " " + refusal);
   target.Write(original, ConvertedFile(doc.Container(), doc.Bytes(), doc.FileSize(), form));
   return 0;
 }
