@@ -9,6 +9,7 @@
 #include "DiffReport.h"
 #include "FileSummary.h"
 #include "MemberDocument.h"
+#include "MemberFile.h"
 #include "TextTable.h"
 #include "WriteTarget.h"
 #include "bulk/Bags.h"
@@ -136,7 +137,12 @@ int RunMember(const std::string& file, CArea area, int number, bool json) {
 
 int RunImport(const CWriteOptions& write, CArea area, int number, const std::string& memberJson) {
   const ByteVector document = ReadWholeFile(memberJson);
-  const CMemberValues values = MemberFromJson(std::string(document.begin(), document.end()), memberJson);
+  CMemberValues values;
+  try {
+    values = MemberFromJson(std::string(document.begin(), document.end()));
+  } catch (const CMemberFileError& error) {
+    throw CCliError(memberJson + ": " + error.what());
+  }
   EditFile(write, area, [&](CSaveData& doc) {
     CListedMember listed = fields::MemberNumbered(doc, number);
     StoreMember(doc, listed.entry, values);

@@ -319,8 +319,17 @@ void EditMemberField(CMemberValues& shown, const CMemberField& field, const std:
   }
 }
 
+namespace {
+
+const CMemberField& FieldAt(size_t index) {
+  if (index >= MemberFields().size()) throw CFieldError("no member field " + std::to_string(index));
+  return MemberFields()[index];
+}
+
+}  // namespace
+
 void PickMemberRow(CMemberValues& shown, size_t index, size_t row) {
-  const CMemberField& field = MemberFields().at(index);
+  const CMemberField& field = FieldAt(index);
   const bool known = row < field.options.size();
   switch (field.editor) {
     case MemberEditor::kSex:
@@ -345,7 +354,7 @@ void PickMemberRow(CMemberValues& shown, size_t index, size_t row) {
 }
 
 void TypeMemberValue(CMemberValues& shown, size_t index, const std::string& typed) {
-  const CMemberField& field = MemberFields().at(index);
+  const CMemberField& field = FieldAt(index);
   EditMemberField(shown, field, typed, field.key);
 }
 

@@ -54,7 +54,7 @@ inline constexpr CWording kNoNumber{"{0} is no number from 0 to 4294967295",
 inline constexpr CWording kNoText{"{0} is no text", "{1}が文字列ではありません。"};
 inline constexpr CWording kNoObject{"{0} is no object", "{1}が JSON のオブジェクトではありません。"};
 // {2} the value given.
-inline constexpr CWording kUnknownValue{"unknown {0} '{2}'", "{1}「{2}」は知らない値です。"};
+inline constexpr CWording kUnknownValue{"unknown {0} '{2}'", "{1}の「{2}」は知らない値です。"};
 // {0} the name's length in bytes.
 inline constexpr CWording kNameBytesNoList{"\"name_bytes\" is no list of {0} bytes",
                                            "「name_bytes」が {0} バイトまでのリストではありません。"};

@@ -3,8 +3,8 @@
 // so that the command line and the page never tell a player two different things.
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 enum class Language { kEnglish, kJapanese };
 
@@ -17,4 +17,4 @@ struct CWording {
 
 // The words in that language with each {0}, {1}, ... put in from the arguments, in any order
 // and as often as the language's sentence wants them.
-std::string Worded(const CWording& wording, Language language, std::initializer_list<std::string> args = {});
+std::string Worded(const CWording& wording, Language language, const std::vector<std::string>& args = {});

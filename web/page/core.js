@@ -1,10 +1,15 @@
 // Loads the core (WebAssembly) once; every panel reads and writes the save through it. The
 // module was compiled by boot.js while the page was still loading; here it is instantiated.
-// `core` is null until loadCore has resolved, and stays null when the core cannot run.
+// `core` and `schema` (what the panels are made from) are null until loadCore has resolved, and
+// stay null when the core cannot run. What the core offers is declared in
+// web/binding/tovarune.d.ts, which the tests check these modules against.
 import createTovarune from './tovarune.js';
 import { compiledCore } from './boot.js';
 
+/** @type {import('./tovarune.js').TovaruneCore} */
 export let core = null;
+/** @type {import('./tovarune.js').Schema} */
+export let schema = null;
 
 // Why the core could not run: 'no-webassembly' (switched off, as Lockdown Mode does) or
 // 'not-loaded' (the .wasm missing, blocked or damaged).
@@ -29,5 +34,6 @@ export async function loadCore() {
       return {};
     },
   })]);
+  schema = JSON.parse(core.schema());
   return core;
 }
