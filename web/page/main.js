@@ -191,6 +191,7 @@ async function compareFile(file) {
     return;
   }
   comparedFile = file;
+  $('#compare-box').open = true;  // a file dropped on the closed box
   showComparison();
   say(messages.compared(file.name));
 }
