@@ -139,7 +139,7 @@ export interface MemberFile {
 
 /** A save's file: its bytes, or (bytes null) why it was not saved, in Japanese. */
 export interface Download {
-  bytes: Uint8Array | null;
+  bytes: Uint8Array<ArrayBuffer> | null;
   /** The form's, for the file's name; empty for the form the file came in. */
   extension: string;
   refusal: string;

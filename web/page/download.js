@@ -1,6 +1,6 @@
 // Hands bytes (or a text) to the browser as a download under the given name; nothing leaves the
 // machine.
-/** @param {Uint8Array | string} contents @param {string} fileName @param {string} [type] */
+/** @param {Uint8Array<ArrayBuffer> | string} contents @param {string} fileName @param {string} [type] */
 export function download(contents, fileName, type = 'application/octet-stream') {
   const url = URL.createObjectURL(new Blob([contents], { type }));
   const link = document.createElement('a');

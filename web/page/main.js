@@ -12,8 +12,9 @@ import { say } from './status.js';
 import { asOpenedForm, changeTexts, messages } from './texts.js';
 
 const $ = (selector) => document.querySelector(selector);
-const openForm = document.forms.open;
-const fileInput = openForm.elements.file;
+const openForm = document.forms.namedItem('open');
+const fileInput = /** @type {HTMLInputElement} */ (openForm.elements.namedItem('file'));
+const areaChoice = /** @type {HTMLSelectElement} */ (openForm.elements.namedItem('area'));
 const actions = $('.actions');
 const button = (name) => actions.querySelector(`button[name="${name}"]`);
 const saveForm = actions.querySelector('select[name=form]');
@@ -26,7 +27,7 @@ const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => set
 // says so and takes no file, instead of taking one and doing nothing.
 const coreLoaded = loadCore().then(() => {
   // The areas a file is opened on and the forms a save takes, named and labelled by the core.
-  openForm.elements.area.replaceChildren(...schema.areas.map(({ name, label }) => new Option(label, name)));
+  areaChoice.replaceChildren(...schema.areas.map(({ name, label }) => new Option(label, name)));
   saveForm.replaceChildren(new Option(asOpenedForm, 'as-opened'), ...schema.forms.map(({ name, label }) => new Option(label, name)));
   return true;
 }, (failure) => {
@@ -51,10 +52,10 @@ const panelsMade = coreLoaded.then(async (loaded) => {
     element.textContent = schema.captions[element.dataset.caption];
   }
   template.replaceWith(template.content);
-  members = new MemberPanel(document.forms.member, refreshAll);
-  party = new PartyPanel(document.forms.party, refreshAll);
+  members = new MemberPanel(document.forms.namedItem('member'), refreshAll);
+  party = new PartyPanel(document.forms.namedItem('party'), refreshAll);
   commands = new CommandPanel($('#commands'));
-  bags = new BagPanel($('#bag-box'), document.forms.bags, refreshAll);
+  bags = new BagPanel($('#bag-box'), document.forms.namedItem('bags'), refreshAll);
   wireComparison();
   document.body.dataset.ready = 'true';
   performance.mark('tovarune:panels');
@@ -131,7 +132,7 @@ async function openFile(file) {
     return;
   }
   performance.mark('tovarune:file-read');
-  const verdict = core.open(bytes, openForm.elements.area.value);
+  const verdict = core.open(bytes, areaChoice.value);
   if (!verdict.done) {
     refuse(file, verdict.reason);
     return;

@@ -116,6 +116,7 @@ export class MemberPanel {
 
   // What the core holds as shown, by control name: it sends the texts as one, in the form's order.
   showTexts(texts) {
+    /** @type {Record<string, string>} */
     const values = {};
     const list = texts.split('\x1f');
     let i = 0;
