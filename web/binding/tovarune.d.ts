@@ -169,7 +169,8 @@ export interface AreaSummary {
   values: ChangedValue[];
   members: { number: number; name: string; count: number; values: ChangedValue[] }[];
   bags: { name: string; label: string; slots: number }[];
-  flags: { area: string; set: number; cleared: number; changed: number }[];
+  /** A flag area by its name and its label (the window's words: "称号"). */
+  flags: { area: string; label: string; set: number; cleared: number; changed: number }[];
   bytes: { runs: number; length: number };
 }
 
@@ -178,7 +179,7 @@ export interface AreaDetail {
   area: string;
   label: string;
   values: ChangedValue[];
-  flags: { area: string; set: number[]; cleared: number[]; changed: number[] }[];
+  flags: { area: string; label: string; set: number[]; cleared: number[]; changed: number[] }[];
   bytes: { offset: number; old: string; new: string }[];
 }
 
