@@ -76,12 +76,15 @@ test('the module offers the declared functions, with their arguments, and answer
   assert.deepEqual(offered.toSorted(), [...declared.keys()].toSorted());
   for (const name of offered) assert.equal(core[name].argCount, declared.get(name).parameters, name);
 
+  const opening = JSON.parse(core.openSchema());
   const schema = JSON.parse(core.schema());
+  assertRecord(opening, 'OpenSchema');
   assertRecord(schema, 'Schema');
-  for (const [list, record] of [['areas', 'AreaRecord'], ['forms', 'FormRecord'], ['member', 'MemberRow'],
-    ['party', 'ValueRow'], ['commands', 'ValueRow'], ['bags', 'BagRecord']]) {
-    assert.ok(schema[list].length > 0, list);
-    for (const row of schema[list]) assertRecord(row, record);
+  for (const [described, list, record] of [[opening, 'areas', 'AreaRecord'], [opening, 'forms', 'FormRecord'],
+    [schema, 'member', 'MemberRow'], [schema, 'party', 'ValueRow'], [schema, 'commands', 'ValueRow'],
+    [schema, 'bags', 'BagRecord']]) {
+    assert.ok(described[list].length > 0, list);
+    for (const row of described[list]) assertRecord(row, record);
   }
   assertRecord(core.open(new Uint8Array(10), 'save'), 'Verdict');
   assertRecord(core.info(), 'FileInfo');

@@ -174,9 +174,9 @@ void WriteBags(CJsonText& json) {
   json.EndArray();
 }
 
-// Everything the page makes its controls from, once, as one text: the two areas, the forms a
-// save may take, the captions, the member form, the party values, the commands and the bags.
-std::string Schema() {
+// What the open controls and the file's first check need, as one text, read as the page starts:
+// the two areas, the forms a save may take and the largest file taken.
+std::string OpenSchema() {
   CJsonText json;
   json.BeginObject().Key("areas").BeginArray();
   for (const COpenArea& area : kOpenAreas)
@@ -187,15 +187,24 @@ std::string Schema() {
     json.Key("label").String(form.description.japanese).EndObject();
   }
   json.EndArray();
+  json.Key("largestSaveFile").Number(kLargestSaveFile);
+  json.Key("tooLarge")
+      .String(
+          Worded(reason::kTooLarge, Language::kJapanese, {std::to_string(kLargestSaveFile / (1024 * 1024))}));
+  return json.EndObject().Text();
+}
+
+// Everything the panels are made from, once, as one text: the captions, the member form, the
+// party values, the commands and the bags. Read when the panels are made, after the open
+// controls are on the screen.
+std::string Schema() {
+  CJsonText json;
+  json.BeginObject();
   WriteCaptions(json);
   WriteMemberRows(json);
   WriteValueRows(json, "party", PartyValues());
   WriteValueRows(json, "commands", CommandValues());
   WriteBags(json);
-  json.Key("largestSaveFile").Number(kLargestSaveFile);
-  json.Key("tooLarge")
-      .String(
-          Worded(reason::kTooLarge, Language::kJapanese, {std::to_string(kLargestSaveFile / (1024 * 1024))}));
   return json.EndObject().Text();
 }
 
@@ -435,6 +444,7 @@ void BindPageValues() {
   emscripten::value_object<CMemberFile>("MemberFile")
       .field("name", &CMemberFile::name)
       .field("text", &CMemberFile::text);
+  emscripten::function("openSchema", &OpenSchema);
   emscripten::function("schema", &Schema);
   emscripten::function("members", &Members);
   emscripten::function("showMember", &ShowMember);

@@ -56,19 +56,23 @@ export interface BagRecord {
   items: string[];
 }
 
-/** What schema() describes: everything the page makes its controls from. */
-export interface Schema {
+/** What openSchema() describes: what the open controls are made from, read as the page starts. */
+export interface OpenSchema {
   areas: AreaRecord[];
   forms: FormRecord[];
+  largestSaveFile: number;
+  /** Why a file over largestSaveFile is refused, in Japanese. */
+  tooLarge: string;
+}
+
+/** What schema() describes: everything the panels are made from. */
+export interface Schema {
   /** The character panel's captions, by the names of the page's data-caption attributes. */
   captions: Record<string, string>;
   member: MemberRow[];
   party: ValueRow[];
   commands: ValueRow[];
   bags: BagRecord[];
-  largestSaveFile: number;
-  /** Why a file over largestSaveFile is refused, in Japanese. */
-  tooLarge: string;
 }
 
 /** A file (or a member file) taken, or why not, in Japanese. */
@@ -192,6 +196,8 @@ export interface Changes<Area> {
 }
 
 export interface TovaruneCore {
+  /** JSON text of an OpenSchema. */
+  openSchema(): string;
   /** JSON text of a Schema. */
   schema(): string;
 

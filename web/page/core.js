@@ -1,13 +1,16 @@
 // Loads the core (WebAssembly) once; every panel reads and writes the save through it. The
 // module was compiled by boot.js while the page was still loading; here it is instantiated.
-// `core` and `schema` (what the panels are made from) are null until loadCore has resolved, and
-// stay null when the core cannot run. What the core offers is declared in
+// `core` and `opening` (what the open controls are made from) are null until loadCore has
+// resolved, and stay null when the core cannot run; `schema` (what the panels are made from)
+// until loadSchema. What the core offers is declared in
 // web/binding/tovarune.d.ts, which the tests check these modules against.
 import createTovarune from './tovarune.js';
 import { compiledCore } from './boot.js';
 
 /** @type {import('./tovarune.js').TovaruneCore} */
 export let core = null;
+/** @type {import('./tovarune.js').OpenSchema} */
+export let opening = null;
 /** @type {import('./tovarune.js').Schema} */
 export let schema = null;
 
@@ -34,6 +37,12 @@ export async function loadCore() {
       return {};
     },
   })]);
-  schema = JSON.parse(core.schema());
+  opening = JSON.parse(core.openSchema());
   return core;
+}
+
+// What the panels are made from: read when they are made, after the open controls are shown.
+export function loadSchema() {
+  schema ??= JSON.parse(core.schema());
+  return schema;
 }

@@ -1,6 +1,6 @@
 // The page: opens a file into the core, shows its panels and saves it back. Every change to the
 // document goes through the core's edit session, which keeps each change for undo.
-import { core, loadCore, schema } from './core.js';
+import { core, loadCore, loadSchema, opening } from './core.js';
 import { MemberPanel } from './memberPanel.js';
 import { PartyPanel } from './partyPanel.js';
 import { CommandPanel } from './commandPanel.js';
@@ -27,8 +27,8 @@ const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => set
 // says so and takes no file, instead of taking one and doing nothing.
 const coreLoaded = loadCore().then(() => {
   // The areas a file is opened on and the forms a save takes, named and labelled by the core.
-  areaChoice.replaceChildren(...schema.areas.map(({ name, label }) => new Option(label, name)));
-  saveForm.replaceChildren(new Option(asOpenedForm, 'as-opened'), ...schema.forms.map(({ name, label }) => new Option(label, name)));
+  areaChoice.replaceChildren(...opening.areas.map(({ name, label }) => new Option(label, name)));
+  saveForm.replaceChildren(new Option(asOpenedForm, 'as-opened'), ...opening.forms.map(({ name, label }) => new Option(label, name)));
   return true;
 }, (failure) => {
   fileInput.disabled = true;
@@ -47,6 +47,7 @@ let bags;
 const panelsMade = coreLoaded.then(async (loaded) => {
   if (!loaded) return false;
   await nextFrame();
+  const schema = loadSchema();
   const template = $('#editor-template');
   for (const element of template.content.querySelectorAll('[data-caption]')) {
     element.textContent = schema.captions[element.dataset.caption];
@@ -122,8 +123,8 @@ function warmChangeList() {
 async function openFile(file) {
   if (!file || !(await panelsMade)) return;
   // Refused before it is read: the core would refuse it after a copy into its memory.
-  if (file.size > schema.largestSaveFile) {
-    refuse(file, schema.tooLarge);
+  if (file.size > opening.largestSaveFile) {
+    refuse(file, opening.tooLarge);
     return;
   }
   const bytes = await readBytes(file);
@@ -184,7 +185,7 @@ function showComparison() {
 
 async function compareFile(file) {
   if (!file || !openedFile) return;
-  const reason = file.size > schema.largestSaveFile ? schema.tooLarge : null;
+  const reason = file.size > opening.largestSaveFile ? opening.tooLarge : null;
   const bytes = reason ? null : await readBytes(file);
   const verdict = reason || !bytes ? { done: false, reason: reason ?? messages.unreadable } : core.compare(bytes);
   if (!verdict.done) {
