@@ -26,16 +26,17 @@ CArea ParseArea(const std::string& text) {
   throw CCliError("unknown area '" + text + "' (save or suspend)");
 }
 
-struct CFormName {
-  EmulatorForm form;
-  const char* name;
-};
-constexpr CFormName kFormNames[] = {{EmulatorForm::kRaw, "raw"}, {EmulatorForm::kDesmume, "dsv"}};
-
 EmulatorForm ParseForm(const std::string& text) {
-  for (const CFormName& name : kFormNames)
-    if (text == name.name) return name.form;
+  if (const CEmulatorFormName* form = EmulatorFormNamed(text)) return form->form;
   throw CCliError("unknown form '" + text + "' (raw or dsv)");
+}
+
+// What --to takes, for --help: each form's description.
+std::string FormHelp() {
+  std::string help;
+  for (const CEmulatorFormName& form : kEmulatorForms)
+    help += (help.empty() ? "" : "; ") + std::string(form.description.english);
+  return help;
 }
 
 std::vector<CArea> ParseAreas(const std::string& text) {
@@ -265,13 +266,8 @@ int RunCli(int argc, char** argv) {
       "convert", "the same game data in another emulator's form: raw (melonDS) or dsv (DeSmuME, DraStic)");
   convert->add_option("FILE", args.file, "save file")->required();
   std::vector<std::string> formNames;
-  for (const CFormName& name : kFormNames) formNames.push_back(name.name);
-  completion.Add(
-      convert
-          ->add_option("--to", args.to,
-                       "raw: the game data padded with 0xFF to a memory size; dsv: that and DeSmuME's footer")
-          ->required(),
-      Words(formNames));
+  for (const CEmulatorFormName& form : kEmulatorForms) formNames.push_back(form.name);
+  completion.Add(convert->add_option("--to", args.to, FormHelp())->required(), Words(formNames));
   AddWriteOptions(*convert, args);
 
   CLI::App* diff = app.add_subcommand(

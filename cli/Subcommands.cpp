@@ -9,6 +9,7 @@
 #include "DiffReport.h"
 #include "FileSummary.h"
 #include "MemberDocument.h"
+#include "MemberFile.h"
 #include "TextTable.h"
 #include "WriteTarget.h"
 #include "bulk/Bags.h"
@@ -136,7 +137,12 @@ int RunMember(const std::string& file, CArea area, int number, bool json) {
 
 int RunImport(const CWriteOptions& write, CArea area, int number, const std::string& memberJson) {
   const ByteVector document = ReadWholeFile(memberJson);
-  const CMemberValues values = MemberFromJson(std::string(document.begin(), document.end()), memberJson);
+  CMemberValues values;
+  try {
+    values = MemberFromJson(std::string(document.begin(), document.end()));
+  } catch (const CMemberFileError& error) {
+    throw CCliError(memberJson + ": " + error.what());
+  }
   EditFile(write, area, [&](CSaveData& doc) {
     CListedMember listed = fields::MemberNumbered(doc, number);
     StoreMember(doc, listed.entry, values);
@@ -148,10 +154,8 @@ int RunConvert(const CWriteOptions& write, EmulatorForm form) {
   const CWriteTarget target = CWriteTarget::Choose(write.file, write.output, write.inPlace);
   const ByteVector original = ReadWholeFile(write.file);
   const CSaveData doc = OpenArea(original, SaveArea::kSave1, write.file);
-  // Both areas whole: an emulator is handed a save of the size it expects, not a guess.
-  if (doc.Container().DataLength() < kGameDataLength)
-    throw CCliError(write.file + " is truncated: it holds " + std::to_string(doc.Container().DataLength()) +
-                    " of the " + std::to_string(kGameDataLength) + " bytes of game data; nothing written");
+  const std::string refusal = ConversionRefusal(doc.Container(), Language::kEnglish);
+  if (!refusal.empty()) throw CCliError(write.file + " " + refusal);
   target.Write(original, ConvertedFile(doc.Container(), doc.Bytes(), doc.FileSize(), form));
   return 0;
 }

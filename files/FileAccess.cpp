@@ -1,5 +1,7 @@
 #include "FileAccess.h"
 
+#include "framework/Reasons.h"
+
 namespace files {
 
 bool MayReplace(const std::string& file, CReplaceResult& result) {
@@ -26,8 +28,9 @@ std::string DescribeFailure(const std::string& path, const CReadResult& result) 
     case ReadStatus::kNotRegularFile:
       return path + " is not a regular file";
     case ReadStatus::kTooLarge:
-      return path + " is too large to be a save file (more than " +
-             std::to_string(kLargestSaveFile / (1024 * 1024)) + " MiB)";
+      return path + " " +
+             Worded(reason::kTooLarge, Language::kEnglish,
+                    {std::to_string(kLargestSaveFile / (1024 * 1024))});
     case ReadStatus::kReadFailed:
       break;
   }

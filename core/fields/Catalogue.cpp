@@ -25,6 +25,25 @@ constexpr char kOff[] = "off";
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
+// A document's member list, read when first asked for: reading party values or bag slots
+// needs none.
+class CMemberList {
+ public:
+  explicit CMemberList(const CSaveData& doc) : doc_(doc) {}
+  const std::vector<CListedMember>& Get() {
+    if (!read_) {
+      members_ = ListMembers(doc_);
+      read_ = true;
+    }
+    return members_;
+  }
+
+ private:
+  const CSaveData& doc_;
+  std::vector<CListedMember> members_;
+  bool read_ = false;
+};
+
 // The regions a settings row writes.
 std::vector<CByteRange> CommandBytes(const CSettingCommand& command) {
   return {command.writes, command.writes + command.writeCount};
@@ -235,23 +254,22 @@ struct CValueReader::CState {
   };
 
   const CSaveData& doc;
-  std::vector<CListedMember> members;
+  CMemberList members;
   std::vector<std::unique_ptr<CShown>> shown;  // by member number - 1
 
   const CMemberValues& Shown(size_t index, MemberPart part) {
+    if (shown.size() < members.Get().size()) shown.resize(members.Get().size());
     std::unique_ptr<CShown>& member = shown[index];
     if (!member) member = std::make_unique<CShown>();
     if (!member->read[static_cast<size_t>(part)]) {
-      ReadPart(doc, members[index].entry, part, member->values);
+      ReadPart(doc, members.Get()[index].entry, part, member->values);
       member->read.set(static_cast<size_t>(part));
     }
     return member->values;
   }
 };
 
-CValueReader::CValueReader(const CSaveData& doc) : state_(new CState{doc, ListMembers(doc), {}}) {
-  state_->shown.resize(state_->members.size());
-}
+CValueReader::CValueReader(const CSaveData& doc) : state_(new CState{doc, CMemberList(doc), {}}) {}
 CValueReader::~CValueReader() = default;
 
 CValueReading CValueReader::Read(const CValueInfo& value) {
@@ -265,14 +283,15 @@ CValueReading CValueReader::Read(const CValueInfo& value) {
     case Group::kCommand:
       break;
     case Group::kMember: {
-      if (value.member < 1 || static_cast<size_t>(value.member) > state_->members.size()) {
+      const std::vector<CListedMember>& members = state_->members.Get();
+      if (value.member < 1 || static_cast<size_t>(value.member) > members.size()) {
         reading.present = false;
         break;
       }
       // A field's editor shows its own part alone.
       const size_t index = static_cast<size_t>(value.member) - 1;
       const CMemberField& field = MemberFields()[value.index];
-      reading = ReadMemberField(state_->Shown(index, field.part), doc, state_->members[index].entry, field);
+      reading = ReadMemberField(state_->Shown(index, field.part), doc, members[index].entry, value.index);
       break;
     }
     case Group::kBag: {
@@ -306,19 +325,23 @@ struct CEditSession::CState {
   };
 
   const CSaveData& doc;
-  std::vector<CListedMember> members;
+  CMemberList members;
   std::vector<CPartyEdit> party;
   std::vector<CMemberEdit> memberEdits;  // in the order first named
   std::vector<CSlotEdit> slots;
   bool ticked[kSettingCommandCount] = {};
 };
 
-CEditSession::CEditSession(const CSaveData& doc) : state_(new CState{doc, ListMembers(doc), {}, {}, {}}) {}
+CEditSession::CEditSession(const CSaveData& doc) : state_(new CState{doc, CMemberList(doc), {}, {}, {}}) {}
 CEditSession::~CEditSession() = default;
 
 void CEditSession::Set(const std::string& name, const std::string& typed) {
+  Set(Resolve(state_->members.Get(), name), typed);
+}
+
+void CEditSession::Set(const CValueInfo& value, const std::string& typed) {
   CState& state = *state_;
-  const CValueInfo value = Resolve(state.members, name);
+  const std::string& name = value.name;
   switch (value.group) {
     case Group::kParty:
       state.party.push_back({value.index, typed});
@@ -332,7 +355,11 @@ void CEditSession::Set(const std::string& name, const std::string& typed) {
       CState::CMemberEdit* edit = nullptr;
       for (CState::CMemberEdit& shown : state.memberEdits)
         if (shown.number == value.member) edit = &shown;
-      const CStatus& entry = state.members[static_cast<size_t>(value.member) - 1].entry;
+      const std::vector<CListedMember>& members = state.members.Get();
+      if (value.member < 1 || static_cast<size_t>(value.member) > members.size())
+        throw CFieldError("no member " + std::to_string(value.member) + " (the area lists " +
+                          std::to_string(members.size()) + ")");
+      const CStatus& entry = members[static_cast<size_t>(value.member) - 1].entry;
       // The edit is made on a copy, so a value the editor refuses leaves nothing behind.
       CMemberValues shown = edit != nullptr ? edit->shown : ReadMember(state.doc, entry);
       EditMemberField(shown, MemberFields()[value.index], typed, name);

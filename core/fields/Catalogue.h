@@ -160,6 +160,18 @@ CListedMember MemberNumbered(const CSaveData& doc, int number);
 // "ID:COUNT" or "none" for a bag slot; empty for a command or an action.
 std::string ValueText(const CSaveData& doc, const CValueInfo& value);
 
+// The character panel's editors by the rows of MemberFields(), for a front end that shows a
+// member's values (ReadMember, or values read from a file) and hands back what was changed on
+// screen, then stores them as "決定" does (StoreMember). Each throws CFieldError, changing
+// nothing, for a value or row the editor does not take.
+// A text typed into the row's editor: a name, a number, "on"/"off", a choice by name.
+void TypeMemberValue(CMemberValues& shown, size_t field, const std::string& typed);
+// A row of a choice's or an action's options picked (the sex, the job, a slot's item, a
+// type; "最強"/"通常" ticked; "最弱"/"最強" pressed).
+void PickMemberRow(CMemberValues& shown, size_t field, size_t row);
+// What the row's editor shows of the values: its text, and for a choice the row.
+CValueReading ShownMemberValue(const CMemberValues& shown, size_t field);
+
 // A value that could not be taken; what() is one line naming the value.
 class CFieldError : public std::runtime_error {
  public:
@@ -178,6 +190,8 @@ class CEditSession {
   CEditSession& operator=(const CEditSession&) = delete;
   // Throws CFieldError for an unknown name or value, and then notes nothing.
   void Set(const std::string& name, const std::string& typed);
+  // The same for a value as ListValues, PartyValueAt, MemberValueAt or BagSlotAt gave it.
+  void Set(const CValueInfo& value, const std::string& typed);
   void Apply(CSaveData& doc);
 
  private:

@@ -319,8 +319,47 @@ void EditMemberField(CMemberValues& shown, const CMemberField& field, const std:
   }
 }
 
-CValueReading ReadMemberField(const CMemberValues& shown, const CSaveData& doc, const CStatus& entry,
-                              const CMemberField& field) {
+namespace {
+
+const CMemberField& FieldAt(size_t index) {
+  if (index >= MemberFields().size()) throw CFieldError("no member field " + std::to_string(index));
+  return MemberFields()[index];
+}
+
+}  // namespace
+
+void PickMemberRow(CMemberValues& shown, size_t index, size_t row) {
+  const CMemberField& field = FieldAt(index);
+  const bool known = row < field.options.size();
+  switch (field.editor) {
+    case MemberEditor::kSex:
+      if (known) shown.female = field.options[row].number == 1;
+      break;
+    case MemberEditor::kBlock:
+      if (row == 0) shown.strongestBlock = true;
+      if (row == 1) shown.normalBlock = true;
+      break;
+    case MemberEditor::kStatusLimits:
+      if (known) SetStatusLimits(shown, row == 1);  // "最弱" / "最強"
+      break;
+    case MemberEditor::kJob:
+    case MemberEditor::kEquipment:
+    case MemberEditor::kAppearance:
+      if (known) SelectRow(shown, field.part, row);
+      break;
+    default:
+      throw CFieldError(field.key + " is no choice");
+  }
+  if (!known) throw CFieldError("no row " + std::to_string(row) + " for " + field.key);
+}
+
+void TypeMemberValue(CMemberValues& shown, size_t index, const std::string& typed) {
+  const CMemberField& field = FieldAt(index);
+  EditMemberField(shown, field, typed, field.key);
+}
+
+CValueReading ShownMemberValue(const CMemberValues& shown, size_t index) {
+  const CMemberField& field = MemberFields().at(index);
   CValueReading reading;
   switch (field.editor) {
     case MemberEditor::kName:
@@ -348,15 +387,23 @@ CValueReading ReadMemberField(const CMemberValues& shown, const CSaveData& doc, 
       break;
     case MemberEditor::kJob:
     case MemberEditor::kEquipment:
-    case MemberEditor::kAppearance: {
-      const MemberPart part = field.part;
-      const CChoiceField& choice = *ChoiceFieldOf(part);
-      reading.row = ChoiceRow(shown, part);
+    case MemberEditor::kAppearance:
+      reading.row = ChoiceRow(shown, field.part);
       reading.text = field.options[reading.row].label;
-      reading.number = doc.ReadField(choice.field, entry.memberBase) & choice.mask;
       break;
-    }
   }
+  return reading;
+}
+
+CValueReading ReadMemberField(const CMemberValues& shown, const CSaveData& doc, const CStatus& entry,
+                              size_t index) {
+  const CMemberField& field = MemberFields()[index];
+  CValueReading reading = ShownMemberValue(shown, index);
+  // A choice's number is what its field stores, which the row shown may not hold.
+  if (const CChoiceField* choice = field.kind == Kind::kChoice && field.editor != MemberEditor::kSex
+                                       ? ChoiceFieldOf(field.part)
+                                       : nullptr)
+    reading.number = doc.ReadField(choice->field, entry.memberBase) & choice->mask;
   return reading;
 }
 

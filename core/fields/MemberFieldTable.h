@@ -18,8 +18,9 @@ const CMemberField& ResolveMemberField(const std::string& key, const std::string
 void EditMemberField(CMemberValues& shown, const CMemberField& field, const std::string& typed,
                      const std::string& fullName);
 
-// What the field's editor shows for the member; stored holds the bits of a choice's field.
+// What the editor of row `index` of MemberFields() shows for the member, with a choice's
+// number the bits its field stores.
 CValueReading ReadMemberField(const CMemberValues& shown, const CSaveData& doc, const CStatus& entry,
-                              const CMemberField& field);
+                              size_t index);
 
 }  // namespace fields

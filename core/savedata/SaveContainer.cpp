@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "framework/Reasons.h"
 #include "savedata/ByteOrder.h"
 #include "savedata/DesmumeFooter.h"
 #include "savedata/NocashRle.h"
@@ -11,18 +12,33 @@
 namespace {
 
 constexpr CContainerKindName kKindNames[] = {
-    {ContainerKind::kRaw, "raw", "raw"},
-    {ContainerKind::kRawPadded, "raw-padded", "raw, padded with 0xFF"},
-    {ContainerKind::kRawTrailer, "raw-trailer", "raw"},  // the trailer named by its length
-    {ContainerKind::kDesmume, "dsv", "DeSmuME .dsv, 122-byte footer"},
-    {ContainerKind::kHeader154, "header-154", "154-byte header"},
-    {ContainerKind::kActionReplay500, "duc-500", "Action Replay .duc, 500-byte header"},
-    {ContainerKind::kHeader500, "header-500", "500-byte header"},
-    {ContainerKind::kActionReplay164, "duc-164", "Action Replay .duc, 164-byte header"},
-    {ContainerKind::kNocash, "nocash", "no$gba, uncompressed"},
-    {ContainerKind::kNocashCompressed, "nocash-compressed", "no$gba, compressed"},
-    {ContainerKind::kUnknown, "unknown", "unknown"},
+    {ContainerKind::kRaw, "raw", {"raw", "ゲームデータのみ (raw)"}},
+    {ContainerKind::kRawPadded, "raw-padded", {"raw, padded with 0xFF", "ゲームデータ、残りは 0xFF (raw)"}},
+    // the trailer named by its length
+    {ContainerKind::kRawTrailer, "raw-trailer", {"raw", "ゲームデータ (raw)"}},
+    {ContainerKind::kDesmume,
+     "dsv",
+     {"DeSmuME .dsv, 122-byte footer", "DeSmuME .dsv (122 バイトのフッター付き)"}},
+    {ContainerKind::kHeader154, "header-154", {"154-byte header", "154 バイトのヘッダー付き"}},
+    {ContainerKind::kActionReplay500,
+     "duc-500",
+     {"Action Replay .duc, 500-byte header", "Action Replay .duc (500 バイトのヘッダー)"}},
+    {ContainerKind::kHeader500, "header-500", {"500-byte header", "500 バイトのヘッダー付き"}},
+    {ContainerKind::kActionReplay164,
+     "duc-164",
+     {"Action Replay .duc, 164-byte header", "Action Replay .duc (164 バイトのヘッダー)"}},
+    {ContainerKind::kNocash, "nocash", {"no$gba, uncompressed", "no$gba (圧縮なし)"}},
+    {ContainerKind::kNocashCompressed, "nocash-compressed", {"no$gba, compressed", "no$gba (圧縮)"}},
+    {ContainerKind::kUnknown, "unknown", {"unknown", "不明"}},
 };
+
+// What a description adds to the container's name: {0} the bytes of game data of a file cut
+// short; {0} a trailer's length; {0} the unpacked size a no$gba header states, {1} the right one.
+constexpr CWording kCutShortNote{", cut short ({0} bytes of game data)",
+                                 "、途中で切れている (ゲームデータは {0} バイト)"};
+constexpr CWording kTrailerNote{", {0}-byte trailer", "、後ろに {0} バイトのデータ"};
+constexpr CWording kDecodedSizeNote{", unpacked size {0} in its header (written as {1})",
+                                    "、ヘッダーの展開後のサイズは {0} (保存すると {1} にします)"};
 
 constexpr uint32_t kHeader154 = savemap::kHeaderOffsets[1];
 constexpr uint32_t kHeader500 = savemap::kHeaderOffsets[2];
@@ -166,40 +182,37 @@ CSaveContainer CSaveContainer::DetectNocash(const std::vector<unsigned char>& fi
   return found;
 }
 
-std::string CSaveContainer::Description() const {
-  std::string text = NameOf(kind_).description;
+std::string CSaveContainer::Description(Language language) const {
+  std::string text = NameOf(kind_).description.In(language);
   if (kind_ == ContainerKind::kUnknown) return text;
-  if (dataLength_ < kGameDataLength)
-    text += ", cut short (" + std::to_string(dataLength_) + " bytes of game data)";
+  if (dataLength_ < kGameDataLength) text += Worded(kCutShortNote, language, {std::to_string(dataLength_)});
   if (trailerLength_ > 0 && kind_ != ContainerKind::kRawPadded)
-    text += ", " + std::to_string(trailerLength_) + "-byte trailer";
+    text += Worded(kTrailerNote, language, {std::to_string(trailerLength_)});
   if (decodedSizeWrong_)
-    text += ", unpacked size " + std::to_string(statedDecodedSize_) + " in its header (written as " +
-            std::to_string(dataLength_) + ")";
+    text +=
+        Worded(kDecodedSizeNote, language, {std::to_string(statedDecodedSize_), std::to_string(dataLength_)});
   return text;
 }
 
-std::string CSaveContainer::RefusalText() const {
-  const std::string limit = std::to_string(kLargestSaveFile / (1024 * 1024)) + " MiB";
+std::string CSaveContainer::RefusalText(Language language) const {
   switch (refusal_) {
     case Refusal::kNone:
       return "holds game data";
     case Refusal::kNoMagic:
-      return "holds no game data (no \"DRAGON QUEST IX\" in any form it knows)";
+      break;
     case Refusal::kNocashUnknownKind:
-      return "holds no game data: a no$gba file of a kind it does not read (it reads SRAM saves, plain or "
-             "compressed)";
+      return Worded(reason::kNocashUnknownKind, language);
     case Refusal::kNocashNoMagic:
-      return "holds no game data: its no$gba data does not begin with \"DRAGON QUEST IX\"";
+      return Worded(reason::kNocashNoMagic, language);
     case Refusal::kNocashStreamCut:
-      return "is cut short: its no$gba stream ends before its end code";
+      return Worded(reason::kNocashStreamCut, language);
     case Refusal::kNocashDecodesShort:
-      return "is cut short: its no$gba stream ends early, after " + std::to_string(dataLength_) +
-             " bytes of the " + std::to_string(statedDecodedSize_) + " its header states";
+      return Worded(reason::kNocashDecodesShort, language,
+                    {std::to_string(dataLength_), std::to_string(statedDecodedSize_)});
     case Refusal::kNocashTooLarge:
-      return "holds a no$gba stream that decodes to more than " + limit + ", more than any save";
+      return Worded(reason::kNocashTooLarge, language, {std::to_string(kLargestSaveFile / (1024 * 1024))});
   }
-  return "holds no game data";
+  return Worded(reason::kNoMagic, language);
 }
 
 std::vector<unsigned char> CSaveContainer::ImageOf(std::vector<unsigned char> file) const {
@@ -267,4 +280,16 @@ std::vector<unsigned char> ConvertedFile(const CSaveContainer& container, const 
     file.insert(file.end(), footer.begin(), footer.end());
   }
   return file;
+}
+
+const CEmulatorFormName* EmulatorFormNamed(const std::string& name) {
+  for (const CEmulatorFormName& form : kEmulatorForms)
+    if (name == form.name) return &form;
+  return nullptr;
+}
+
+std::string ConversionRefusal(const CSaveContainer& container, Language language) {
+  if (container.DataLength() >= kGameDataLength) return "";
+  return Worded(reason::kTooShortToConvert, language,
+                {std::to_string(container.DataLength()), std::to_string(kGameDataLength)});
 }

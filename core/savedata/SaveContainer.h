@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Wording.h"
 #include "savedata/SaveMap.h"
 
 enum class ContainerKind {
@@ -29,8 +30,8 @@ enum class ContainerKind {
 
 struct CContainerKindName {
   ContainerKind kind;
-  const char* name;         // ASCII, for scripts: "dsv", "duc-164", ...
-  const char* description;  // for people: "DeSmuME .dsv, 122-byte footer"
+  const char* name;      // ASCII, for scripts: "dsv", "duc-164", ...
+  CWording description;  // for people: "DeSmuME .dsv, 122-byte footer"
 };
 
 const CContainerKindName& NameOf(ContainerKind kind);
@@ -65,10 +66,10 @@ class CSaveContainer {
   ContainerKind Kind() const { return kind_; }
   bool HasGameData() const { return kind_ != ContainerKind::kUnknown; }
   // "DeSmuME .dsv, 122-byte footer", with the trailer and a short data named.
-  std::string Description() const;
+  std::string Description(Language language = Language::kEnglish) const;
   // Without game data: why, as words that follow the file's name ("holds no game data ...").
   Refusal WhyRefused() const { return refusal_; }
-  std::string RefusalText() const;
+  std::string RefusalText(Language language = Language::kEnglish) const;
 
   // Where the game data begins in the file (no$gba compressed: its coded stream), and how many
   // bytes of it the file holds (compressed: decoded); the bytes behind it that no field names.
@@ -112,6 +113,26 @@ class CSaveContainer {
 // The forms convert writes: what melonDS takes (the game data padded with 0xFF to the size of
 // a backup memory) and DeSmuME's .dsv (that, and a footer DeSmuME's import accepts).
 enum class EmulatorForm { kRaw, kDesmume };
+
+struct CEmulatorFormName {
+  EmulatorForm form;
+  const char* name;       // ASCII, for convert --to and the page's choice: "raw", "dsv"
+  const char* extension;  // of a file in that form: ".sav", ".dsv"
+  CWording description;   // what the form is, and for which emulators
+};
+inline constexpr CEmulatorFormName kEmulatorForms[] = {
+    {EmulatorForm::kRaw,
+     "raw",
+     ".sav",
+     {"raw: the game data padded with 0xFF to a memory size", "raw (melonDS ほか多くのエミュレーター)"}},
+    {EmulatorForm::kDesmume, "dsv", ".dsv", {"dsv: that and DeSmuME's footer", ".dsv (DeSmuME、DraStic)"}},
+};
+// The form of that name, or null.
+const CEmulatorFormName* EmulatorFormNamed(const std::string& name);
+
+// Why the container's game data is not converted, after the file's name: an emulator is handed
+// a save of the size it expects, so both areas must be there whole. Empty when it converts.
+std::string ConversionRefusal(const CSaveContainer& container, Language language);
 
 // The game data of an image, in the given form. The game data is the data the container holds,
 // without 0xFF padding past the two save areas. A footer of the source is kept when it fits.

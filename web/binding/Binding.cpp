@@ -1,6 +1,7 @@
-// The page's way into the core: plain JavaScript values in, plain values out, over the one
-// edit session of the page. Every rule of the save (offsets, widths, limits, clamping, the
-// checksum, the commands) stays in the core; this file only converts.
+// The page's way into the core: plain records in and out (embind value objects, or one JSON text
+// where a record holds lists), over the one session of the page. Every rule of the save
+// (offsets, widths, limits, clamping, the checksum, the commands, the forms) stays in the core;
+// this file only converts. What it offers is declared in tovarune.d.ts.
 #include <emscripten/bind.h>
 #include <emscripten/heap.h>
 #include <emscripten/val.h>
@@ -10,10 +11,11 @@
 #include <vector>
 
 #include "ChangeList.h"
+#include "PageRecords.h"
 #include "PageSession.h"
 #include "PageValues.h"
-#include "fields/SaveDiff.h"
 #include "framework/HexText.h"
+#include "framework/Reasons.h"
 #include "savedata/SaveContainer.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveMap.h"
@@ -22,27 +24,26 @@ using emscripten::val;
 
 namespace {
 
-CEditHistory& Session() { return PageSession(); }
+CPageSession& Session() { return PageSession(); }
+CEditHistory& History() { return PageSession().history; }
 
 SaveArea AreaNamed(const std::string& name) {
   const COpenArea* area = OpenAreaNamed(name);
   return area != nullptr ? area->area : SaveArea::kSave1;
 }
 
-// The file the document writes (the image put back into its container), as a copy the page
-// keeps: a view into the module's memory dies when the memory grows.
-val BytesOf(const CSaveData& doc) {
-  if (!doc.IsLoaded()) return val::global("Uint8Array").new_(0);
-  const std::vector<unsigned char> file = doc.FileBytes();
-  val view{emscripten::typed_memory_view(file.size(), file.data())};
+// Bytes as a copy the page keeps: a view into the module's memory dies when the memory grows.
+val BytesOf(const std::vector<unsigned char>& bytes) {
+  val view{emscripten::typed_memory_view(bytes.size(), bytes.data())};
   return val::global("Uint8Array").new_(view);
 }
 
-std::vector<std::string> StringsOf(const val& list) {
-  std::vector<std::string> texts;
-  const unsigned length = list["length"].as<unsigned>();
-  for (unsigned i = 0; i < length; ++i) texts.push_back(list[i].as<std::string>());
-  return texts;
+std::vector<unsigned char> BytesFrom(const val& bytes) {
+  return emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+}
+
+std::vector<uint32_t> RowsFrom(const val& rows) {
+  return emscripten::convertJSArrayToNumberVector<uint32_t>(rows);
 }
 
 // Whether the open area ends beyond the game data the file holds: the window opens such a
@@ -52,105 +53,124 @@ bool CutShort(const CSaveData& doc) {
          static_cast<uint64_t>(static_cast<uint32_t>(doc.AreaBase())) + savemap::kAreaLength;
 }
 
-// The verdict on a file: "opened", or why it was refused ("too-large", "no-game-data"); a
-// refused file leaves what was open. A file over the limit is refused before its bytes are
-// copied into the module's memory.
-std::string Open(const val& bytes, const std::string& area) {
-  if (bytes["length"].as<double>() > kLargestSaveFile) return "too-large";
-  if (!Session().Open(emscripten::convertJSArrayToNumberVector<unsigned char>(bytes), AreaNamed(area)))
-    return "no-game-data";
-  return "opened";
+std::string TooLarge() {
+  return Worded(reason::kTooLarge, Language::kJapanese, {std::to_string(kLargestSaveFile / (1024 * 1024))});
 }
 
-val Info() {
-  const CEditHistory& session = Session();
-  const CSaveData& doc = session.Document();
-  val info = val::object();
-  info.set("loaded", doc.IsLoaded());
-  if (!doc.IsLoaded()) return info;
-  info.set("area", std::string(OpenAreaOf(session.Area()).name));
-  info.set("areaLabel", std::string(OpenAreaOf(session.Area()).label));
-  info.set("size", doc.FileSize());
-  info.set("headerOffset", doc.HeaderOffset());
-  info.set("areaBase", doc.AreaBase());
-  info.set("container", std::string(NameOf(doc.Container().Kind()).name));
-  info.set("dataLength", doc.Container().DataLength());
-  info.set("trailerLength", doc.Container().TrailerLength());
-  info.set("cutShort", CutShort(doc));
-  info.set("storedChecksum", ChecksumHex(doc.ReadField(savemap::field::kChecksum)));
-  info.set("computedChecksum", ChecksumHex(doc.ComputeChecksum()));
-  info.set("checksumFits", doc.ChecksumRangeFits());
-  info.set("canUndo", session.CanUndo());
-  info.set("canRedo", session.CanRedo());
-  info.set("unsaved", session.HasUnsavedEdits());
+// A file over the limit is refused before its bytes are copied into the module's memory; a
+// refused file leaves what was open.
+CVerdict Open(const val& bytes, const std::string& area) {
+  if (bytes["length"].as<double>() > kLargestSaveFile) return {false, TooLarge()};
+  CSaveData opened;
+  if (!opened.Adopt(BytesFrom(bytes), AreaNamed(area)))
+    return {false, opened.Container().RefusalText(Language::kJapanese)};
+  History().Open(std::move(opened), AreaNamed(area));
+  return {true, ""};
+}
+
+struct CFileInfo {
+  bool loaded = false;
+  std::string area;
+  std::string areaLabel;
+  uint32_t size = 0;
+  int32_t headerOffset = 0;
+  int32_t areaBase = 0;
+  std::string container;       // the core's ASCII name: "dsv"
+  std::string containerLabel;  // what it is, in Japanese, with a short file or a trailer named
+  uint32_t dataLength = 0;
+  uint32_t trailerLength = 0;
+  bool cutShort = false;
+  std::string storedChecksum;
+  std::string computedChecksum;
+  bool checksumFits = false;
+  bool canUndo = false;
+  bool canRedo = false;
+  bool unsaved = false;
+};
+
+CFileInfo Info() {
+  const CEditHistory& history = History();
+  const CSaveData& doc = history.Document();
+  CFileInfo info;
+  info.loaded = doc.IsLoaded();
+  if (!info.loaded) return info;
+  info.area = OpenAreaOf(history.Area()).name;
+  info.areaLabel = OpenAreaOf(history.Area()).label;
+  info.size = doc.FileSize();
+  info.headerOffset = doc.HeaderOffset();
+  info.areaBase = doc.AreaBase();
+  info.container = NameOf(doc.Container().Kind()).name;
+  info.containerLabel = doc.Container().Description(Language::kJapanese);
+  info.dataLength = doc.Container().DataLength();
+  info.trailerLength = doc.Container().TrailerLength();
+  info.cutShort = CutShort(doc);
+  info.storedChecksum = ChecksumHex(doc.ReadField(savemap::field::kChecksum));
+  info.computedChecksum = ChecksumHex(doc.ComputeChecksum());
+  info.checksumFits = doc.ChecksumRangeFits();
+  info.canUndo = history.CanUndo();
+  info.canRedo = history.CanRedo();
+  info.unsaved = history.HasUnsavedEdits();
   return info;
 }
 
-// What the save writes: the ticked commands run on the document, then the checksum, as the
-// window's save does; the result becomes the document (an undo step of its own).
-CSaveData SavedForm(const CSaveData& doc, const std::vector<std::string>& ticked) {
-  CSaveData saved = doc;
-  RunCommandsNamed(saved, ticked);
-  saved.StoreChecksum();
-  return saved;
-}
+// The file a save writes, in the form chosen ("as-opened" or a name of kEmulatorForms).
+struct CDownload {
+  val bytes = val::null();
+  std::string extension;  // the form's, for the file's name; empty for the form it came in
+  std::string refusal;    // why nothing was saved, in Japanese
+};
 
-val Save(const val& tickedNames) {
-  CEditHistory& session = Session();
-  if (!session.IsOpen()) return BytesOf(session.Document());
-  const std::vector<std::string> ticked = StringsOf(tickedNames);
-  session.Edit([&](CSaveData& doc) { doc = SavedForm(doc, ticked); });
-  session.MarkSaved();
-  return BytesOf(session.Document());
+const CEmulatorFormName* FormNamed(const std::string& name) { return EmulatorFormNamed(name); }
+
+// Why the file cannot be saved in that form, before anything is shown or run.
+std::string SaveRefusal(const std::string& form) { return Session().plan.Refusal(FormNamed(form)); }
+
+CDownload Save(const val& ticked, const std::string& form) {
+  const CEmulatorFormName* chosen = FormNamed(form);
+  const CSavedFile file = Session().plan.Save(RowsFrom(ticked), chosen);
+  CDownload download;
+  download.refusal = file.refusal;
+  if (file.refusal.empty()) download.bytes = BytesOf(file.bytes);
+  if (chosen != nullptr) download.extension = chosen->extension;
+  return download;
 }
 
 // "Copying the whole area": the open area, checksum stored first, onto the other one.
 bool CopyArea() {
-  const SaveArea target = OpenAreaOf(Session().Area()).other;
-  return Session().Edit([&](CSaveData& doc) { doc.CopyArea(target); });
+  const SaveArea target = OpenAreaOf(History().Area()).other;
+  return History().Edit([&](CSaveData& doc) { doc.CopyArea(target); });
 }
 
-CSaveData OpenedOn(const CSaveData& doc, SaveArea area) {
-  CSaveData other;
-  other.Adopt(doc.FileBytes(), area);
-  return other;
+// Before saving: what the file as opened and the file the save writes differ in.
+std::string ChangesBeforeSaving(const val& ticked, std::string (*text)(const CChangesBeforeSaving&)) {
+  const CEditHistory& history = History();
+  const CSaveData& saved = Session().plan.Saved(RowsFrom(ticked));
+  return ChangesBetween(history.Opened(), saved, history.Area(), text);
 }
 
-// Before saving: what the file as opened and the file that saving would write differ in, the
-// open area first, then the other area (an area copy writes there), then the frame; written by
-// `text` (the list's summary, or its every change).
-std::string ChangesBeforeSaving(const val& tickedNames, std::string (*text)(const CChangesBeforeSaving&)) {
-  const CEditHistory& session = Session();
-  if (!session.IsOpen()) return text(CChangesBeforeSaving{});
-  const CSaveData& opened = session.Opened();
-  const CSaveData saved = SavedForm(session.Document(), StringsOf(tickedNames));
-  const SaveArea other = OpenAreaOf(session.Area()).other;
-  const CSaveData otherOpened = OpenedOn(opened, other);
-  const CSaveData otherSaved = OpenedOn(saved, other);
-  CChangesBeforeSaving changes{{}, DiffFraming(opened, saved)};
-  changes.areas.push_back({OpenAreaOf(session.Area()), opened, saved, DiffAreas(opened, saved)});
-  changes.areas.push_back({OpenAreaOf(other), otherOpened, otherSaved, DiffAreas(otherOpened, otherSaved)});
-  return text(changes);
+std::string ChangeSummary(const val& ticked) { return ChangesBeforeSaving(ticked, SummaryText); }
+std::string ChangeDetail(const val& ticked) { return ChangesBeforeSaving(ticked, DetailText); }
+
+// A second file for comparison: what differs from the open document (the old side) to it.
+CVerdict Compare(const val& bytes) {
+  if (bytes["length"].as<double>() > kLargestSaveFile) return {false, TooLarge()};
+  const std::string refusal = Session().compared.Take(BytesFrom(bytes));
+  return {refusal.empty(), refusal};
 }
 
-std::string ChangeSummary(const val& tickedNames) { return ChangesBeforeSaving(tickedNames, SummaryText); }
-std::string ChangeDetail(const val& tickedNames) { return ChangesBeforeSaving(tickedNames, DetailText); }
-
-// The two areas a file is opened on, for the page's choice: name and label.
-val Areas() {
-  val list = val::array();
-  for (const COpenArea& area : kOpenAreas) {
-    val entry = val::object();
-    entry.set("name", std::string(area.name));
-    entry.set("label", std::string(area.label));
-    list.call<void>("push", entry);
-  }
-  return list;
+std::string Comparison(std::string (*text)(const CChangesBeforeSaving&)) {
+  CPageSession& session = Session();
+  if (!session.compared.IsTaken() || !session.history.IsOpen()) return text(CChangesBeforeSaving{});
+  const SaveArea area = session.history.Area();
+  return ChangesBetween(session.history.Document(), session.compared.OpenedOn(area), area, text);
 }
 
-bool Undo() { return Session().Undo(); }
-bool Redo() { return Session().Redo(); }
-val CurrentBytes() { return BytesOf(Session().Document()); }
+std::string ComparisonSummary() { return Comparison(SummaryText); }
+std::string ComparisonDetail() { return Comparison(DetailText); }
+void EndComparison() { Session().compared.Drop(); }
+
+bool Undo() { return History().Undo(); }
+bool Redo() { return History().Redo(); }
 
 // The bytes of the module's memory: it grows with what the core holds and is never given
 // back, so this is the page's memory figure.
@@ -158,23 +178,50 @@ double MemoryBytes() { return static_cast<double>(emscripten_get_heap_size()); }
 
 }  // namespace
 
-CEditHistory& PageSession() {
-  static CEditHistory session;
+CPageSession& PageSession() {
+  static CPageSession session;
   return session;
 }
 
 EMSCRIPTEN_BINDINGS(tovarune) {
-  emscripten::function("areas", &Areas);
+  emscripten::value_object<CVerdict>("Verdict")
+      .field("done", &CVerdict::done)
+      .field("reason", &CVerdict::reason);
+  emscripten::value_object<CFileInfo>("FileInfo")
+      .field("loaded", &CFileInfo::loaded)
+      .field("area", &CFileInfo::area)
+      .field("areaLabel", &CFileInfo::areaLabel)
+      .field("size", &CFileInfo::size)
+      .field("headerOffset", &CFileInfo::headerOffset)
+      .field("areaBase", &CFileInfo::areaBase)
+      .field("container", &CFileInfo::container)
+      .field("containerLabel", &CFileInfo::containerLabel)
+      .field("dataLength", &CFileInfo::dataLength)
+      .field("trailerLength", &CFileInfo::trailerLength)
+      .field("cutShort", &CFileInfo::cutShort)
+      .field("storedChecksum", &CFileInfo::storedChecksum)
+      .field("computedChecksum", &CFileInfo::computedChecksum)
+      .field("checksumFits", &CFileInfo::checksumFits)
+      .field("canUndo", &CFileInfo::canUndo)
+      .field("canRedo", &CFileInfo::canRedo)
+      .field("unsaved", &CFileInfo::unsaved);
+  emscripten::value_object<CDownload>("Download")
+      .field("bytes", &CDownload::bytes)
+      .field("extension", &CDownload::extension)
+      .field("refusal", &CDownload::refusal);
   emscripten::function("open", &Open);
   emscripten::function("info", &Info);
-  emscripten::function("bytes", &CurrentBytes);
+  emscripten::function("saveRefusal", &SaveRefusal);
   emscripten::function("save", &Save);
   emscripten::function("copyArea", &CopyArea);
   emscripten::function("changeSummary", &ChangeSummary);
   emscripten::function("changeDetail", &ChangeDetail);
+  emscripten::function("compare", &Compare);
+  emscripten::function("comparisonSummary", &ComparisonSummary);
+  emscripten::function("comparisonDetail", &ComparisonDetail);
+  emscripten::function("endComparison", &EndComparison);
   emscripten::function("undo", &Undo);
   emscripten::function("redo", &Redo);
   emscripten::function("memoryBytes", &MemoryBytes);
-  emscripten::constant("largestSaveFile", kLargestSaveFile);
   BindPageValues();
 }

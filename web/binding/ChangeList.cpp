@@ -7,6 +7,7 @@
 
 #include "JsonText.h"
 #include "PageValues.h"
+#include "bulk/FlagAreas.h"
 #include "fields/EscapedText.h"
 #include "framework/HexText.h"
 
@@ -19,6 +20,14 @@ void WriteNumbers(CJsonText& json, const char* key, const std::vector<uint32_t>&
   json.Key(key).BeginArray();
   for (uint32_t n : numbers) json.Number(n);
   json.EndArray();
+}
+
+// A flag area's record opened: its name and its label (the window's words for it).
+void BeginFlagArea(CJsonText& json, const char* name) {
+  const char* label = name;
+  for (const CFlagArea* area : kFlagAreas)
+    if (std::string_view(area->name) == name) label = area->label;
+  json.BeginObject().Key("area").String(name).Key("label").String(label);
 }
 
 void WriteSlotSide(CJsonText& json, const char* key, const CSlotSide& side) {
@@ -64,7 +73,7 @@ void WriteAreaDetail(CJsonText& json, const CAreaChanges& changes) {
   for (const CValueChange& change : diff.values) WriteValue(json, change, &slots);
   json.EndArray().Key("flags").BeginArray();
   for (const CFlagChange& change : diff.flags) {
-    json.BeginObject().Key("area").String(change.area);
+    BeginFlagArea(json, change.area);
     WriteNumbers(json, "set", change.set);
     WriteNumbers(json, "cleared", change.cleared);
     WriteNumbers(json, "changed", change.changed);
@@ -116,6 +125,7 @@ void WriteAreaSummary(CJsonText& json, const CAreaChanges& changes) {
     }
   }
   json.BeginObject().Key("area").String(changes.area.name).Key("label").String(changes.area.label);
+  json.Key("oldLength").Number(diff.oldLength).Key("newLength").Number(diff.newLength);
   json.Key("values").BeginArray();
   for (const CValueChange* change : plain) WriteValue(json, *change, nullptr);
   json.EndArray().Key("members").BeginArray();
@@ -133,7 +143,7 @@ void WriteAreaSummary(CJsonText& json, const CAreaChanges& changes) {
   }
   json.EndArray().Key("flags").BeginArray();
   for (const CFlagChange& change : diff.flags) {
-    json.BeginObject().Key("area").String(change.area);
+    BeginFlagArea(json, change.area);
     json.Key("set").Number(change.set.size()).Key("cleared").Number(change.cleared.size());
     json.Key("changed").Number(change.changed.size()).EndObject();
   }
@@ -163,7 +173,7 @@ size_t DetailLines(const CChangesBeforeSaving& changes) {
 }
 
 template <typename WriteArea>
-std::string ChangesText(const CChangesBeforeSaving& changes, WriteArea writeArea) {
+std::string ChangesJson(const CChangesBeforeSaving& changes, WriteArea writeArea) {
   CJsonText json;
   json.BeginObject().Key("areas").BeginArray();
   for (const CAreaChanges& area : changes.areas) writeArea(json, area);
@@ -174,9 +184,27 @@ std::string ChangesText(const CChangesBeforeSaving& changes, WriteArea writeArea
   return json.EndObject().Text();
 }
 
+CSaveData OpenedOn(const CSaveData& doc, SaveArea area) {
+  CSaveData other;
+  other.Adopt(doc.FileBytes(), area);
+  return other;
+}
+
 }  // namespace
 
 std::string SummaryText(const CChangesBeforeSaving& changes) {
-  return ChangesText(changes, WriteAreaSummary);
+  return ChangesJson(changes, WriteAreaSummary);
 }
-std::string DetailText(const CChangesBeforeSaving& changes) { return ChangesText(changes, WriteAreaDetail); }
+std::string DetailText(const CChangesBeforeSaving& changes) { return ChangesJson(changes, WriteAreaDetail); }
+
+std::string ChangesBetween(const CSaveData& before, const CSaveData& after, SaveArea open,
+                           std::string (*text)(const CChangesBeforeSaving&)) {
+  if (!before.IsLoaded() || !after.IsLoaded()) return text(CChangesBeforeSaving{});
+  const SaveArea other = OpenAreaOf(open).other;
+  const CSaveData otherBefore = OpenedOn(before, other);
+  const CSaveData otherAfter = OpenedOn(after, other);
+  CChangesBeforeSaving changes{{}, DiffFraming(before, after)};
+  changes.areas.push_back({OpenAreaOf(open), before, after, DiffAreas(before, after)});
+  changes.areas.push_back({OpenAreaOf(other), otherBefore, otherAfter, DiffAreas(otherBefore, otherAfter)});
+  return text(changes);
+}

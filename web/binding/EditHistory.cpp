@@ -14,14 +14,19 @@ constexpr uint32_t kJoinedGap = 8;
 bool CEditHistory::Open(std::vector<unsigned char> fileBytes, SaveArea area) {
   CSaveData candidate;
   if (!candidate.Adopt(std::move(fileBytes), area)) return false;
-  opened_ = candidate;
-  unsaved_.Remember(candidate);
-  document_ = std::move(candidate);
+  Open(std::move(candidate), area);
+  return true;
+}
+
+void CEditHistory::Open(CSaveData opened, SaveArea area) {
+  opened_ = opened;
+  unsaved_.Remember(opened);
+  document_ = std::move(opened);
   steps_.clear();
   steps_.shrink_to_fit();
   done_ = 0;
   area_ = area;
-  return true;
+  ++revision_;
 }
 
 CEditHistory::CStep CEditHistory::StepBetween(const CSaveData& from, const CSaveData& to) {
@@ -63,6 +68,7 @@ bool CEditHistory::Edit(const std::function<void(CSaveData&)>& change) {
   steps_.push_back(std::move(step));
   ++done_;
   document_ = std::move(next);
+  ++revision_;
   return true;
 }
 
@@ -70,6 +76,7 @@ bool CEditHistory::Undo() {
   if (!CanUndo()) return false;
   --done_;
   Put(steps_[done_], steps_[done_].before);
+  ++revision_;
   return true;
 }
 
@@ -77,5 +84,6 @@ bool CEditHistory::Redo() {
   if (!CanRedo()) return false;
   Put(steps_[done_], steps_[done_].after);
   ++done_;
+  ++revision_;
   return true;
 }

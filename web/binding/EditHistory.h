@@ -19,11 +19,16 @@ class CEditHistory {
   // Replaces everything with a new file opened on the given area. A file without game data
   // leaves the session as it was (the page keeps what was open) and returns false.
   bool Open(std::vector<unsigned char> fileBytes, SaveArea area);
+  // The same with the file's document, adopted on that area already.
+  void Open(CSaveData opened, SaveArea area);
   bool IsOpen() const { return document_.IsLoaded(); }
   SaveArea Area() const { return area_; }
 
   const CSaveData& Document() const { return document_; }
   const CSaveData& Opened() const { return opened_; }
+  // Changes whenever the document does (an open, a change, an undo or a redo), so that what is
+  // read from it once can be kept until then.
+  uint64_t Revision() const { return revision_; }
 
   // Applies a change to a copy of the document; when it altered a byte, the copy becomes the
   // document and the bytes it altered the newest step. Returns whether anything changed. A
@@ -62,4 +67,5 @@ class CEditHistory {
   std::vector<CStep> steps_;  // oldest first; the first done_ of them are in the document
   size_t done_ = 0;
   SaveArea area_ = SaveArea::kSave1;
+  uint64_t revision_ = 0;
 };

@@ -4,19 +4,25 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "JsonText.h"
+#include "MemberFile.h"
+#include "PageRecords.h"
 #include "PageSession.h"
 #include "bulk/Bags.h"
+#include "bulk/CommandTable.h"
 #include "character/MemberModel.h"
 #include "character/PanelLabels.h"
 #include "character/StatusRows.h"
 #include "fields/Catalogue.h"
 #include "fields/EscapedText.h"
+#include "framework/Reasons.h"
+#include "party/InputInfo.h"
+#include "savedata/SaveContainer.h"
 #include "savedata/SaveData.h"
 
 using emscripten::val;
@@ -71,32 +77,21 @@ const char* GroupOf(MemberEditor editor) {
   return "";
 }
 
-val Labels(const std::vector<fields::COption>& options) {
-  val list = val::array();
-  for (const fields::COption& option : options) list.call<void>("push", option.label);
-  return list;
+CPageSession& Session() { return PageSession(); }
+const CSaveData& Document() { return PageSession().history.Document(); }
+
+void WriteLabels(CJsonText& json, const std::vector<fields::COption>& options) {
+  json.Key("options").BeginArray();
+  for (const fields::COption& option : options) json.String(option.label);
+  json.EndArray();
 }
 
-// The page shows a choice as the row of its list; the catalogue takes a row as the text that
-// names it without doubt: an item by its id (two items may share a name), a type by its row,
-// anything else by its label.
-std::string TypedForRow(const CMemberField& field, size_t row) {
-  if (row >= field.options.size()) row = 0;
-  if (field.editor == MemberEditor::kEquipment)
-    return row == 0 ? "none" : std::to_string(field.options[row].number);
-  if (field.editor == MemberEditor::kAppearance) return std::to_string(row);
-  return field.options[row].label;
+void WriteLimits(CJsonText& json, Kind kind, uint32_t minimum, uint32_t maximum) {
+  if (kind == Kind::kNumber) json.Key("min").Number(minimum).Key("max").Number(maximum);
 }
 
-std::string TypedForPage(const CMemberField& field, const std::string& pageText) {
-  if (field.kind != Kind::kChoice) return pageText;
-  return TypedForRow(field, static_cast<size_t>(std::strtoul(pageText.c_str(), nullptr, 10)));
-}
-
-bool IsFormValue(const CMemberField& field) { return field.kind != Kind::kAction; }
-
-// The captions of the character panel, by the names the page's elements ask for.
-val PanelCaptions() {
+// The character panel's captions, by the names the page's elements ask for.
+void WriteCaptions(CJsonText& json) {
   const std::pair<const char*, const char*> captions[] = {
       {"member-group", panellabel::kMemberGroup},
       {"equipment-group", panellabel::kEquipmentGroup},
@@ -107,253 +102,265 @@ val PanelCaptions() {
       {"weakest", panellabel::kWeakest},
       {"strongest", panellabel::kStrongest},
   };
-  val result = val::object();
-  for (const auto& [name, caption] : captions) result.set(name, std::string(caption));
-  return result;
+  json.Key("captions").BeginObject();
+  for (const auto& [name, caption] : captions) json.Key(name).String(caption);
+  json.EndObject();
 }
 
-val MemberSchema() {
-  val list = val::array();
-  for (const CMemberField& field : fields::MemberFields()) {
-    if (!IsFormValue(field)) continue;
-    val entry = val::object();
-    entry.set("name", field.key);
-    entry.set("label", field.label);
-    entry.set("kind", std::string(KindName(field.kind)));
-    entry.set("group", std::string(GroupOf(field.editor)));
-    if (field.kind == Kind::kNumber) {
-      entry.set("min", field.minimum);
-      entry.set("max", field.maximum);
-    }
-    if (field.kind == Kind::kChoice) entry.set("options", Labels(field.options));
-    list.call<void>("push", entry);
+// The member form, a row per value of MemberFields() by its place there (`field`, which the
+// page's edits name), the actions included.
+void WriteMemberRows(CJsonText& json) {
+  json.Key("member").BeginArray();
+  const std::vector<CMemberField>& rows = fields::MemberFields();
+  for (size_t index = 0; index < rows.size(); ++index) {
+    const CMemberField& field = rows[index];
+    json.BeginObject().Key("field").Number(index).Key("name").String(field.key).Key("label").String(
+        field.label);
+    json.Key("kind").String(KindName(field.kind)).Key("group").String(GroupOf(field.editor));
+    WriteLimits(json, field.kind, field.minimum, field.maximum);
+    if (!field.options.empty()) WriteLabels(json, field.options);
+    json.EndObject();
   }
-  return list;
+  json.EndArray();
 }
 
-const CSaveData& Document() { return PageSession().Document(); }
-
-std::string MemberName(int number, const CMemberField& field) {
-  return "member." + std::to_string(number) + "." + field.key;
+// A list of values that no member holds (party values, commands), by their row of their table.
+void WriteValueRows(CJsonText& json, const char* key, const std::vector<CValueInfo>& values) {
+  json.Key(key).BeginArray();
+  for (const CValueInfo& value : values) {
+    json.BeginObject()
+        .Key("row")
+        .Number(value.index)
+        .Key("name")
+        .String(value.name)
+        .Key("label")
+        .String(value.label);
+    json.Key("kind").String(KindName(value.kind));
+    WriteLimits(json, value.kind, value.minimum, value.maximum);
+    if (!value.unit.empty()) json.Key("unit").String(value.unit);
+    json.EndObject();
+  }
+  json.EndArray();
 }
 
-val MemberNames() {
+std::vector<CValueInfo> PartyValues() {
+  std::vector<CValueInfo> values;
+  for (size_t row = 0; row < kInputInfoCount; ++row) values.push_back(fields::PartyValueAt(row));
+  return values;
+}
+
+std::vector<CValueInfo> CommandValues() {
+  std::vector<CValueInfo> values;
+  for (const CValueInfo& value : fields::ListValues(CSaveData()))
+    if (value.group == fields::Group::kCommand) values.push_back(value);
+  return values;
+}
+
+void WriteBags(CJsonText& json) {
+  json.Key("bags").BeginArray();
+  for (size_t row = 0; row < kBagCount; ++row) {
+    const CValueInfo slot = fields::BagSlotAt(row, 0);
+    json.BeginObject()
+        .Key("bag")
+        .Number(row)
+        .Key("name")
+        .String(kBags[row].name)
+        .Key("label")
+        .String(slot.label);
+    json.Key("slots").Number(kBags[row].slots).Key("items").BeginArray();
+    for (const fields::COption& item : *slot.options) json.String(item.label);
+    json.EndArray().EndObject();
+  }
+  json.EndArray();
+}
+
+// What the open controls and the file's first check need, as one text, read as the page starts:
+// the two areas, the forms a save may take and the largest file taken.
+std::string OpenSchema() {
+  CJsonText json;
+  json.BeginObject().Key("areas").BeginArray();
+  for (const COpenArea& area : kOpenAreas)
+    json.BeginObject().Key("name").String(area.name).Key("label").String(area.label).EndObject();
+  json.EndArray().Key("forms").BeginArray();
+  for (const CEmulatorFormName& form : kEmulatorForms) {
+    json.BeginObject().Key("name").String(form.name).Key("extension").String(form.extension);
+    json.Key("label").String(form.description.japanese).EndObject();
+  }
+  json.EndArray();
+  json.Key("largestSaveFile").Number(kLargestSaveFile);
+  json.Key("tooLarge")
+      .String(
+          Worded(reason::kTooLarge, Language::kJapanese, {std::to_string(kLargestSaveFile / (1024 * 1024))}));
+  return json.EndObject().Text();
+}
+
+// Everything the panels are made from, once, as one text: the captions, the member form, the
+// party values, the commands and the bags. Read when the panels are made, after the open
+// controls are on the screen.
+std::string Schema() {
+  CJsonText json;
+  json.BeginObject();
+  WriteCaptions(json);
+  WriteMemberRows(json);
+  WriteValueRows(json, "party", PartyValues());
+  WriteValueRows(json, "commands", CommandValues());
+  WriteBags(json);
+  return json.EndObject().Text();
+}
+
+val Members() {
   val list = val::array();
   // As the name box shows a name: bytes that are not UTF-8 as \xNN.
-  for (const CListedMember& member : ListMembers(Document()))
+  for (const CListedMember& member : Session().shown.Members())
     list.call<void>("push", EscapeBytes(member.name));
   return list;
 }
 
-// What a member's values read as, by key: choices as rows, everything else as the text the
-// catalogue shows. Member number from 1.
-std::vector<std::pair<const CMemberField*, fields::CValueReading>> ReadMemberFields(int number) {
-  std::vector<std::pair<const CMemberField*, fields::CValueReading>> readings;
-  fields::CValueReader reader(Document());
-  CValueInfo value;
-  value.group = fields::Group::kMember;
-  value.member = number;
-  for (size_t index = 0; index < fields::MemberFields().size(); ++index) {
-    const CMemberField& field = fields::MemberFields()[index];
-    if (!IsFormValue(field)) continue;
-    value.index = index;
-    readings.emplace_back(&field, reader.Read(value));
-  }
-  return readings;
-}
-
-int MemberCount() { return static_cast<int>(ListMembers(Document()).size()); }
-
-// What selecting member index (from 0) shows, as one text: each value of the member schema in
-// its order, separated by kValueSeparator (choices as rows, everything else as the text the
-// catalogue shows); null for no such member. One string crosses into the page instead of a
-// property per value, which is most of the cost of showing a member.
+// The values shown, as one text: a text per row of the member form but its actions, in its
+// order, separated by kValueSeparator (choices as rows). One string crosses into the page
+// instead of a property per value, which is most of the cost of showing a member.
 constexpr char kValueSeparator = '\x1f';
 
-val ReadMemberAt(int index) {
-  if (index < 0 || index >= MemberCount()) return val::null();
-  std::string texts;
+std::string ShownTexts() {
+  std::string joined;
   bool first = true;
-  for (const auto& [field, reading] : ReadMemberFields(index + 1)) {
-    if (!first) texts += kValueSeparator;
+  for (std::string text : Session().shown.Texts()) {
+    if (!first) joined += kValueSeparator;
     first = false;
-    std::string text = field->kind == Kind::kChoice ? std::to_string(reading.row) : reading.text;
     // A text never holds the separator in a real save; should one, it shows as a replacement
     // mark rather than shifting every later value.
     for (size_t at = text.find(kValueSeparator); at != std::string::npos; at = text.find(kValueSeparator, at))
       text.replace(at, 1, "\xEF\xBF\xBD");
-    texts += text;
+    joined += text;
   }
-  return val(texts);
+  return joined;
+}
+
+// Selecting (or pasting) member index, from 0: what the panel then shows; null for no member.
+val ShowMember(int index) { return Session().shown.Show(index) ? val(ShownTexts()) : val::null(); }
+
+// "読み込み": a member file's values shown in the panel, stored by "決定" as import stores them;
+// a text that is no member file is refused with the reason and nothing shown changes.
+CVerdict ImportMember(const std::string& text) {
+  try {
+    Session().shown.ShowValues(MemberFromJson(text));
+  } catch (const CMemberFileError& error) {
+    return {false, error.Text(Language::kJapanese)};
+  }
+  return {true, ""};
+}
+
+// "書き出し": member index (from 0) as the document holds it, as export writes it.
+struct CMemberFile {
+  std::string name;
+  std::string text;
+};
+
+CMemberFile ExportMember(int index) {
+  const std::vector<CListedMember>& members = Session().shown.Members();
+  if (index < 0 || static_cast<size_t>(index) >= members.size()) return {};
+  const CStatus& entry = members[static_cast<size_t>(index)].entry;
+  const CMemberValues values = ReadMember(Document(), entry);
+  return {MemberFileName(values), MemberJson(Document(), entry, values)};
 }
 
 // The text a status row shows once its edit ends, as the panel's list clamps it; a body box
 // the same by its number entry.
-std::string ShownText(const std::string& key, const std::string& typed) {
-  const CMemberField* field = fields::FindMemberField(key);
-  if (field == nullptr) return typed;
-  if (field->editor == MemberEditor::kStatusRow) return ShownAfterEdit(kStatusRows[field->index], typed);
-  if (field->editor == MemberEditor::kBody) {
+std::string ShownText(uint32_t index, const std::string& typed) {
+  if (index >= fields::MemberFields().size()) return typed;
+  const CMemberField& field = fields::MemberFields()[index];
+  if (field.editor == MemberEditor::kStatusRow) return ShownAfterEdit(kStatusRows[field.index], typed);
+  if (field.editor == MemberEditor::kBody) {
     CMemberValues values;
-    SetBodyText(values, field->index, typed.c_str());
-    return std::to_string(values.body[field->index]);
+    SetBodyText(values, field.index, typed.c_str());
+    return std::to_string(values.body[field.index]);
   }
   return typed;
 }
+
+// A row of the member form and its text.
+struct CFieldText {
+  uint32_t field = 0;
+  std::string text;
+};
 
 // "最弱" / "最強": the texts the status rows then show.
 val StatusLimits(bool strongest) {
   CMemberValues values;
   SetStatusLimits(values, strongest);
-  val result = val::object();
-  for (const CMemberField& field : fields::MemberFields())
-    if (field.editor == MemberEditor::kStatusRow && kStatusRows[field.index].minMaxFlag != 0)
-      result.set(field.key, std::to_string(values.status[field.index]));
-  return result;
-}
-
-const CMemberField* FieldOfAction(MemberEditor editor) {
-  for (const CMemberField& field : fields::MemberFields())
-    if (field.editor == editor) return &field;
-  return nullptr;
-}
-
-// "決定" on member index (from 0): the values shown (those of member `shown`, the selected
-// one or the one pasted) with the edits made on screen, stored as the window's "決定" stores
-// every editor of the panel.
-// The page's edits by name, in the object's order, taken out of the JavaScript object once
-// rather than looked up there for every value of a member.
-std::vector<std::pair<std::string, std::string>> TextsByName(const val& edits) {
-  std::vector<std::pair<std::string, std::string>> texts;
-  const val names = val::global("Object").call<val>("keys", edits);
-  const unsigned count = names["length"].as<unsigned>();
-  for (unsigned i = 0; i < count; ++i) {
-    std::string name = names[i].as<std::string>();
-    std::string text = edits[name].as<std::string>();
-    texts.emplace_back(std::move(name), std::move(text));
-  }
-  return texts;
-}
-
-// A value the catalogue refused: the name of the box that holds it and the catalogue's line.
-val Refusal(const std::string& name, const fields::CFieldError& error) {
-  val refusal = val::object();
-  refusal.set("name", name);
-  refusal.set("message", std::string(error.what()));
-  return refusal;
-}
-
-// True when a byte changed, false when none did, a refusal when a typed value was refused
-// (then nothing is stored).
-val StoreMemberAt(int index, int shown, const val& edits, bool strongestBlock, bool normalBlock) {
-  if (index < 0 || index >= MemberCount()) return val(false);
-  if (shown < 0 || shown >= MemberCount()) shown = index;
-  const int number = index + 1;
-  const std::vector<std::pair<std::string, std::string>> edited = TextsByName(edits);
-  const std::map<std::string, std::string> typedTexts(edited.begin(), edited.end());
-  fields::CEditSession edit(Document());
-  fields::CValueReader reader(Document());
-  CValueInfo shownValue;
-  shownValue.group = fields::Group::kMember;
-  shownValue.member = shown + 1;
-  for (size_t fieldIndex = 0; fieldIndex < fields::MemberFields().size(); ++fieldIndex) {
-    const CMemberField& field = fields::MemberFields()[fieldIndex];
-    if (!IsFormValue(field)) continue;
-    const auto typed = typedTexts.find(field.key);
-    if (typed != typedTexts.end()) {
-      try {
-        edit.Set(MemberName(number, field), TypedForPage(field, typed->second));
-      } catch (const fields::CFieldError& error) {
-        return Refusal(field.key, error);
-      }
-    } else if (shown != index || field.editor == MemberEditor::kSex) {
-      // What is shown of another member, and the sex at least, so that the member is stored
-      // even with nothing changed, as "決定" always stores. Only these are read: the rest of
-      // the selected member stays as it is.
-      shownValue.index = fieldIndex;
-      const fields::CValueReading reading = reader.Read(shownValue);
-      edit.Set(MemberName(number, field),
-               field.kind == Kind::kChoice ? TypedForRow(field, reading.row) : reading.text);
-    }
-  }
-  const CMemberField* block = FieldOfAction(MemberEditor::kBlock);
-  if (strongestBlock) edit.Set(MemberName(number, *block), block->options[0].name);
-  if (normalBlock) edit.Set(MemberName(number, *block), block->options[1].name);
-  return val(PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); }));
-}
-
-// The values of one group of the catalogue that no member holds (party values, commands):
-// the same for every document, so listed once.
-const std::vector<CValueInfo>& GroupValues(fields::Group group) {
-  static const std::vector<CValueInfo> all = fields::ListValues(CSaveData());
-  static std::map<fields::Group, std::vector<CValueInfo>> byGroup;
-  auto found = byGroup.find(group);
-  if (found != byGroup.end()) return found->second;
-  std::vector<CValueInfo> values;
-  for (const CValueInfo& value : all)
-    if (value.group == group) values.push_back(value);
-  return byGroup.emplace(group, std::move(values)).first->second;
-}
-
-// What the page shows of each value of the group.
-val GroupSchema(fields::Group group) {
   val list = val::array();
-  for (const CValueInfo& value : GroupValues(group)) {
-    val entry = val::object();
-    entry.set("name", value.name);
-    entry.set("label", value.label);
-    entry.set("kind", std::string(KindName(value.kind)));
-    if (value.kind == Kind::kNumber) {
-      entry.set("min", value.minimum);
-      entry.set("max", value.maximum);
-    }
-    if (!value.unit.empty()) entry.set("unit", value.unit);
-    list.call<void>("push", entry);
-  }
+  const std::vector<CMemberField>& rows = fields::MemberFields();
+  for (size_t index = 0; index < rows.size(); ++index)
+    if (rows[index].editor == MemberEditor::kStatusRow && kStatusRows[rows[index].index].minMaxFlag != 0)
+      list.call<void>(
+          "push", CFieldText{static_cast<uint32_t>(index), std::to_string(values.status[rows[index].index])});
   return list;
 }
 
-val PartySchema() { return GroupSchema(fields::Group::kParty); }
-val CommandSchema() { return GroupSchema(fields::Group::kCommand); }
+template <typename Edit>
+std::vector<Edit> EditsFrom(const val& list) {
+  std::vector<Edit> edits;
+  const unsigned length = list["length"].as<unsigned>();
+  edits.reserve(length);
+  for (unsigned i = 0; i < length; ++i) edits.push_back(list[i].as<Edit>());
+  return edits;
+}
+
+// "決定" on member index (from 0): the values shown with the edits made on screen, stored as
+// the window's "決定" stores every editor of the panel.
+CStoreOutcome DecideMember(int index, const val& edits) {
+  return Session().shown.Decide(index, EditsFrom<CFieldEdit>(edits));
+}
+
+// What the catalogue's edit session makes of typed values by record, all or (when one is
+// refused) none.
+template <typename Edit, typename ValueOf, typename TypedOf>
+CStoreOutcome StoreEdits(const std::vector<Edit>& edits, ValueOf valueOf, TypedOf typedOf) {
+  CStoreOutcome outcome;
+  fields::CEditSession session(Document());
+  for (size_t i = 0; i < edits.size(); ++i) {
+    try {
+      session.Set(valueOf(edits[i]), typedOf(edits[i]));
+    } catch (const fields::CFieldError& error) {
+      outcome.refused = static_cast<int32_t>(i);
+      outcome.message = error.what();
+      return outcome;
+    }
+  }
+  outcome.changed = Session().history.Edit([&](CSaveData& doc) { session.Apply(doc); });
+  return outcome;
+}
+
+// A party value typed: its row of the party values.
+struct CRowEdit {
+  uint32_t row = 0;
+  std::string text;
+};
 
 val ReadParty() {
-  val result = val::object();
-  fields::CValueReader reader(Document());
-  for (const CValueInfo& value : GroupValues(fields::Group::kParty))
-    result.set(value.name, reader.Text(value));
-  return result;
-}
-
-// Typed values by name, applied together as the catalogue applies them; false when nothing
-// changed. A value the catalogue refuses changes nothing and comes back as a refusal.
-val StoreNamed(const val& edits) {
-  fields::CEditSession edit(Document());
-  for (const auto& [name, text] : TextsByName(edits)) {
-    try {
-      edit.Set(name, text);
-    } catch (const fields::CFieldError& error) {
-      return Refusal(name, error);
-    }
-  }
-  return val(PageSession().Edit([&](CSaveData& doc) { edit.Apply(doc); }));
-}
-
-// The bags: each with its label, its slots' names and the items it takes.
-val BagSchema() {
   val list = val::array();
-  for (const CBagRecord& bag : kBags) {
-    val entry = val::object();
-    entry.set("name", std::string(bag.name));
-    const std::optional<CValueInfo> first =
-        fields::FindValue(Document(), "bag." + std::string(bag.name) + ".0");
-    if (!first) continue;
-    entry.set("label", first->label);
-    entry.set("slots", bag.slots);
-    entry.set("items", Labels(*first->options));
-    list.call<void>("push", entry);
-  }
+  fields::CValueReader reader(Document());
+  for (size_t row = 0; row < kInputInfoCount; ++row)
+    list.call<void>("push", reader.Text(fields::PartyValueAt(row)));
   return list;
 }
+
+CStoreOutcome StoreParty(const val& edits) {
+  const std::vector<CRowEdit> rows = EditsFrom<CRowEdit>(edits);
+  for (const CRowEdit& edit : rows)
+    if (edit.row >= kInputInfoCount) return {};
+  return StoreEdits(
+      rows, [](const CRowEdit& edit) { return fields::PartyValueAt(edit.row); },
+      [](const CRowEdit& edit) { return edit.text; });
+}
+
+// A slot of a bag as the page shows it: the item as the bag lists it ("" for an empty slot, the
+// id for one the bag does not list) and the count; and as typed back.
+struct CSlotText {
+  uint32_t slot = 0;
+  std::string item;
+  std::string count;
+};
 
 // A slot's item as the bag lists it: "" for an empty slot, the id for one it does not list.
 std::string ItemText(const std::vector<fields::COption>& items, uint16_t id) {
@@ -363,20 +370,30 @@ std::string ItemText(const std::vector<fields::COption>& items, uint16_t id) {
   return std::to_string(id);
 }
 
-// One bag's slots as read: the item as the bag lists it and the count.
-val ReadBag(const std::string& name) {
-  val result = val::array();
-  const CBagRecord* bag = FindBag(name.c_str());
-  const std::optional<CValueInfo> first = fields::FindValue(Document(), "bag." + name + ".0");
-  if (bag == nullptr || !first) return result;
-  for (uint32_t slot = 0; slot < bag->slots; ++slot) {
-    const CBagSlot value = ReadBagSlot(Document(), *bag, slot);
-    val entry = val::object();
-    entry.set("item", ItemText(*first->options, value.id));
-    entry.set("count", std::to_string(value.count));
-    result.call<void>("push", entry);
+val ReadBag(uint32_t row) {
+  val list = val::array();
+  if (row >= kBagCount) return list;
+  const CBagRecord& bag = kBags[row];
+  const std::vector<fields::COption>& items = *fields::BagSlotAt(row, 0).options;
+  for (uint32_t slot = 0; slot < bag.slots; ++slot) {
+    const CBagSlot value = ReadBagSlot(Document(), bag, slot);
+    list.call<void>("push", CSlotText{slot, ItemText(items, value.id), std::to_string(value.count)});
   }
-  return result;
+  return list;
+}
+
+// The slots changed, each an item by name or id ("" empties it) and a count, as a bag slot's
+// "決定" takes them.
+CStoreOutcome StoreBag(uint32_t row, const val& edits) {
+  if (row >= kBagCount) return {};
+  const std::vector<CSlotText> slots = EditsFrom<CSlotText>(edits);
+  for (const CSlotText& edit : slots)
+    if (edit.slot >= kBags[row].slots) return {};
+  return StoreEdits(
+      slots, [row](const CSlotText& edit) { return fields::BagSlotAt(row, edit.slot); },
+      [](const CSlotText& edit) {
+        return edit.item.empty() ? std::string("none") : edit.item + ":" + edit.count;
+      });
 }
 
 }  // namespace
@@ -399,11 +416,7 @@ std::optional<CSlotChange> CBagSlotNamer::Named(const CValueChange& change) {
   if (!place) return std::nullopt;
   const CBagRecord& bag = kBags[place->bag];
   const std::vector<fields::COption>*& items = items_[place->bag];
-  if (items == nullptr) {
-    const std::optional<CValueInfo> value = fields::FindValue(after_, "bag." + std::string(bag.name) + ".0");
-    if (!value) return std::nullopt;
-    items = value->options;
-  }
+  if (items == nullptr) items = fields::BagSlotAt(place->bag, 0).options;
   const auto side = [&](const CSaveData& doc) {
     const CBagSlot read = ReadBagSlot(doc, bag, place->slot);
     return CSlotSide{ItemText(*items, read.id), read.count};
@@ -411,24 +424,38 @@ std::optional<CSlotChange> CBagSlotNamer::Named(const CValueChange& change) {
   return CSlotChange{bag.name, place->slot, side(before_), side(after_)};
 }
 
-void RunCommandsNamed(CSaveData& doc, const std::vector<std::string>& names) {
-  fields::CEditSession edit(doc);
-  for (const std::string& name : names) edit.Set(name, "on");
-  edit.Apply(doc);
-}
-
 void BindPageValues() {
-  emscripten::function("panelCaptions", &PanelCaptions);
-  emscripten::function("memberSchema", &MemberSchema);
-  emscripten::function("members", &MemberNames);
-  emscripten::function("readMember", &ReadMemberAt);
+  emscripten::value_object<CStoreOutcome>("StoreOutcome")
+      .field("changed", &CStoreOutcome::changed)
+      .field("refused", &CStoreOutcome::refused)
+      .field("message", &CStoreOutcome::message);
+  emscripten::value_object<CFieldEdit>("FieldEdit")
+      .field("field", &CFieldEdit::field)
+      .field("row", &CFieldEdit::row)
+      .field("text", &CFieldEdit::text);
+  emscripten::value_object<CFieldText>("FieldText")
+      .field("field", &CFieldText::field)
+      .field("text", &CFieldText::text);
+  emscripten::value_object<CRowEdit>("RowEdit").field("row", &CRowEdit::row).field("text", &CRowEdit::text);
+  emscripten::value_object<CSlotText>("SlotText")
+      .field("slot", &CSlotText::slot)
+      .field("item", &CSlotText::item)
+      .field("count", &CSlotText::count);
+  emscripten::value_object<CMemberFile>("MemberFile")
+      .field("name", &CMemberFile::name)
+      .field("text", &CMemberFile::text);
+  emscripten::function("openSchema", &OpenSchema);
+  emscripten::function("schema", &Schema);
+  emscripten::function("members", &Members);
+  emscripten::function("showMember", &ShowMember);
+  emscripten::function("shownTexts", &ShownTexts);
+  emscripten::function("importMember", &ImportMember);
+  emscripten::function("exportMember", &ExportMember);
   emscripten::function("shownText", &ShownText);
   emscripten::function("statusLimits", &StatusLimits);
-  emscripten::function("storeMember", &StoreMemberAt);
-  emscripten::function("partySchema", &PartySchema);
+  emscripten::function("storeMember", &DecideMember);
   emscripten::function("readParty", &ReadParty);
-  emscripten::function("storeNamed", &StoreNamed);
-  emscripten::function("commandSchema", &CommandSchema);
-  emscripten::function("bagSchema", &BagSchema);
+  emscripten::function("storeParty", &StoreParty);
   emscripten::function("readBag", &ReadBag);
+  emscripten::function("storeBag", &StoreBag);
 }

@@ -1,6 +1,7 @@
-// The editable values the page shows, by the names its form controls carry: the members'
-// fields, the party values and the settings commands, with labels, kinds and limits taken from
-// the core's tables. Registers its functions with the binding.
+// The editable values the page shows: the schema its controls are made from (the member form,
+// the party values, the commands and the bags, with labels, kinds and limits from the core's
+// tables), the values read, and the edits stored by those records. Registers its functions with
+// the binding.
 #pragma once
 
 #include <cstddef>
@@ -48,8 +49,5 @@ class CBagSlotNamer {
   const CSaveData& after_;
   std::map<size_t, const std::vector<fields::COption>*> items_;  // by row of kBags
 };
-
-// Runs the settings commands with these names, in table order, as a save with them ticked.
-void RunCommandsNamed(CSaveData& doc, const std::vector<std::string>& names);
 
 void BindPageValues();

@@ -1,8 +1,8 @@
 // The bags, one slot at a time: the chosen bag's slots, each an item (picked from the bag's
 // list or typed) and a count; "決定" stores the slots that were changed. Its rows are made and
 // filled only while the box is open: most edits never need them.
-import { core } from './core.js';
-import { clearRefused, isRefusal, markRefused, onDecide, show } from './controls.js';
+import { core, schema } from './core.js';
+import { clearRefused, markRefused, onDecide, show } from './controls.js';
 import { say } from './status.js';
 import { messages, refusalReasons } from './texts.js';
 
@@ -11,11 +11,12 @@ export class BagPanel {
     this.box = box;
     this.form = form;
     this.onChange = onChange;
-    this.bags = core.bagSchema();
+    this.bags = schema.bags;
     this.choice = form.elements.bag;
     this.choice.append(...this.bags.map((bag) => new Option(bag.label, bag.name)));
     this.items = form.querySelector('#bag-items');
     this.slots = form.querySelector('#bag-slots');
+    /** @type {import('./tovarune.js').SlotText[]} */
     this.shown = [];
     this.choice.addEventListener('change', () => this.refresh());
     box.addEventListener('toggle', () => this.refresh());
@@ -47,7 +48,7 @@ export class BagPanel {
     if (!this.box.open || !core.info().loaded) return;
     const bag = this.bag();
     if (this.built !== bag.name) this.build();
-    this.shown = core.readBag(bag.name);
+    this.shown = core.readBag(bag.bag);
     const elements = this.form.elements;
     // Only a slot that changed is touched (an undo changes one or two of some hundred).
     this.shown.forEach((slot, i) => {
@@ -70,22 +71,21 @@ export class BagPanel {
 
   decide() {
     const bag = this.bag();
-    const edits = {};
-    this.shown.forEach((slot, i) => {
-      const name = `bag.${bag.name}.${i}`;
+    const edits = [];
+    for (const slot of this.shown) {
+      const name = `bag.${bag.name}.${slot.slot}`;
       const item = this.form.elements[name].value.trim();
       const count = this.form.elements[`${name}.count`].value.trim();
-      if (item === slot.item && count === slot.count) return;
-      edits[name] = item === '' ? 'none' : `${item}:${count}`;
-    });
-    if (Object.keys(edits).length === 0) return;
-    const outcome = core.storeNamed(edits);
+      if (item !== slot.item || count !== slot.count) edits.push({ slot: slot.slot, item, count });
+    }
+    if (edits.length === 0) return;
+    const outcome = core.storeBag(bag.bag, edits);
     const marked = this.form.querySelectorAll('[aria-invalid]');
     for (const box of marked) clearRefused(box);
-    if (isRefusal(outcome)) {
-      const box = this.form.elements[outcome.name];
+    if (outcome.refused >= 0) {
+      const box = this.form.elements[`bag.${bag.name}.${edits[outcome.refused].slot}`];
       markRefused(box);
-      say(messages.refusedValue(box.labels[0].textContent, outcome.name, box.value, refusalReasons['bag-slot']), true);
+      say(messages.refusedValue(box.labels[0].textContent, box.name, box.value, refusalReasons['bag-slot']), true);
       return;
     }
     if (marked.length) say('');

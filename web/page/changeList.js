@@ -1,8 +1,9 @@
 // Before saving: what the saved file will differ in from the file as opened, as the core's
-// diff reports it. First a short list that fits a phone's screen, a line per value, member,
-// bag and flag area, which the core has grouped already; every changed value and slot one
-// click away, asked of the core only then.
-import { changeTexts, checksumMarks, flagAreaLabels, identityLabels, mapValueLabels } from './texts.js';
+// diff reports it; and, read the same way, what a file compared with the open one differs in.
+// First a short list that fits a phone's screen, a line per value, member, bag and flag area,
+// which the core has grouped already; every changed value and slot one click away, asked of the
+// core only then.
+import { changeTexts, checksumMarks, identityLabels, mapValueLabels } from './texts.js';
 
 // The lines shown before "more": about a phone's screenful.
 const kFirstLines = 10;
@@ -46,6 +47,7 @@ function sample(numbers) {
 // first values on its line, a bag and a flag area counted.
 function summaryLines(area) {
   const lines = area.values.map(valueLine);
+  if (area.oldLength !== area.newLength) lines.unshift(changeTexts.lengths(area.oldLength, area.newLength));
   for (const member of area.members) {
     const named = member.values.map(valueLine);
     if (member.count > named.length) named.push(changeTexts.moreValues(member.count - named.length));
@@ -53,7 +55,7 @@ function summaryLines(area) {
   }
   for (const bag of area.bags) lines.push(changeTexts.bag(valueLabel(bag), bag.slots));
   for (const flags of area.flags) {
-    const label = flagAreaLabels[flags.area] ?? flags.area;
+    const { label } = flags;
     if (flags.set || flags.cleared) lines.push(changeTexts.flags(label, flags.set, flags.cleared));
     if (flags.changed) lines.push(changeTexts.entries(label, flags.changed));
   }
@@ -65,7 +67,7 @@ function summaryLines(area) {
 function detailLines(area) {
   const lines = area.values.map(valueLine);
   for (const f of area.flags) {
-    const label = flagAreaLabels[f.area] ?? f.area;
+    const { label } = f;
     if (f.set.length) lines.push(`${label} +${f.set.length}: ${sample(f.set)}`);
     if (f.cleared.length) lines.push(`${label} −${f.cleared.length}: ${sample(f.cleared)}`);
     if (f.changed.length) lines.push(`${label} ~${f.changed.length}: ${sample(f.changed)}`);
@@ -100,13 +102,14 @@ function sections(changes, linesOf, first = 0, count = Infinity) {
   return { parts, total: at };
 }
 
-// `summary` is the core's summary of the changes; `detail()` asks the core for every change.
-export function renderChanges(box, summary, detail) {
+// `summary` is the core's summary of the changes; `detail()` asks the core for every change;
+// `nothing` is what an empty list says.
+export function renderChanges(box, summary, detail, nothing = changeTexts.nothing) {
   const { parts, total } = sections(summary, summaryLines, 0, kFirstLines);
   if (total === 0) {
-    const nothing = document.createElement('p');
-    nothing.textContent = changeTexts.nothing;
-    box.replaceChildren(nothing);
+    const said = document.createElement('p');
+    said.textContent = nothing;
+    box.replaceChildren(said);
     return;
   }
   const shortList = document.createElement('div');

@@ -77,10 +77,6 @@ export function clearRefused(control) {
   control.removeAttribute('aria-describedby');
 }
 
-// Whether the core refused a typed value: its answer is then { name, message } instead of
-// whether a byte changed.
-export const isRefusal = (outcome) => outcome !== null && typeof outcome === 'object';
-
 // Makes a long list of controls one tab stop, as the window's list views are: Tab reaches the
 // row last used, the arrow keys move between the rows shown (Home and End to the first and
 // last, where the control has no use for them), and each control keeps its own keys (Space

@@ -1,10 +1,18 @@
 // Loads the core (WebAssembly) once; every panel reads and writes the save through it. The
 // module was downloaded and compiled by index.html's inline script (`self.tovaruneCore`) while
 // the page was parsed and its first frame drawn; here it is instantiated.
-// `core` is null until loadCore has resolved, and stays null when the core cannot run.
+// `core` and `opening` (what the open controls are made from) are null until loadCore has
+// resolved, and stay null when the core cannot run; `schema` (what the panels are made from)
+// until loadSchema. What the core offers is declared in
+// web/binding/tovarune.d.ts, which the tests check these modules against.
 import createTovarune from './tovarune.js';
 
+/** @type {import('./tovarune.js').TovaruneCore} */
 export let core = null;
+/** @type {import('./tovarune.js').OpenSchema} */
+export let opening = null;
+/** @type {import('./tovarune.js').Schema} */
+export let schema = null;
 
 // Why the core could not run: 'no-webassembly' (switched off, as Lockdown Mode does) or
 // 'not-loaded' (the .wasm missing, blocked or damaged).
@@ -30,5 +38,12 @@ export async function loadCore() {
       return {};
     },
   })]);
+  opening = JSON.parse(core.openSchema());
   return core;
+}
+
+// What the panels are made from: read when they are made, after the open controls are shown.
+export function loadSchema() {
+  schema ??= JSON.parse(core.schema());
+  return schema;
 }

@@ -1,13 +1,5 @@
 // The file's information: where the game data lies, what frames it, and the checksums.
-import { checksumStates, containerLabels, formNotes, messages } from './texts.js';
-
-// The container, and what the file lacks or carries beyond it.
-function formText(info) {
-  const parts = [containerLabels[info.container] ?? info.container];
-  if (info.cutShort) parts.push(formNotes.cutShort(info.dataLength));
-  if (info.trailerLength > 0 && info.container !== 'raw-padded') parts.push(formNotes.trailer(info.trailerLength));
-  return parts.join('、');
-}
+import { checksumStates, messages } from './texts.js';
 
 function checksumState(info) {
   if (!info.checksumFits) return checksumStates.outside;
@@ -15,11 +7,12 @@ function checksumState(info) {
 }
 
 // `info` is the core's description of the open document, read once per change by the caller.
+/** @param {HTMLElement} list @param {import('./tovarune.js').FileInfo} info @param {string} fileName */
 export function showFileInfo(list, info, fileName) {
   const rows = [
     ['ファイル', fileName],
     ['サイズ', `${info.size} バイト`],
-    ['形式', formText(info)],
+    ['形式', info.containerLabel],
     ['データ', info.areaLabel],
     ['ヘッダー', `${info.headerOffset} バイト`],
     ['後ろのデータ', `${info.trailerLength} バイト`],

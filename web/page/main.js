@@ -1,28 +1,36 @@
 // The page: opens a file into the core, shows its panels and saves it back. Every change to the
 // document goes through the core's edit session, which keeps each change for undo.
-import { core, loadCore } from './core.js';
+import { core, loadCore, loadSchema, opening } from './core.js';
 import { MemberPanel } from './memberPanel.js';
 import { PartyPanel } from './partyPanel.js';
 import { CommandPanel } from './commandPanel.js';
 import { BagPanel } from './bagPanel.js';
 import { showFileInfo } from './fileInfo.js';
 import { renderChanges } from './changeList.js';
-import { download } from './download.js';
+import { download, withExtension } from './download.js';
 import { say } from './status.js';
-import { messages } from './texts.js';
+import { asOpenedForm, changeTexts, messages } from './texts.js';
 
 const $ = (selector) => document.querySelector(selector);
-const openForm = document.forms.open;
-const fileInput = openForm.elements.file;
+const openForm = document.forms.namedItem('open');
+const fileInput = /** @type {HTMLInputElement} */ (openForm.elements.namedItem('file'));
+const areaChoice = /** @type {HTMLSelectElement} */ (openForm.elements.namedItem('area'));
 const actions = $('.actions');
 const button = (name) => actions.querySelector(`button[name="${name}"]`);
+const saveForm = actions.querySelector('select[name=form]');
 let openedFile = null;  // the File whose document is open
+let comparedFile = null;  // the File compared with it
 
 const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
 // The core may not run (WebAssembly switched off, its file missing or blocked): then the page
 // says so and takes no file, instead of taking one and doing nothing.
-const coreLoaded = loadCore().then(() => true, (failure) => {
+const coreLoaded = loadCore().then(() => {
+  // The forms a save takes, named and labelled by the core (the areas a file is opened on are
+  // written into index.html from the same records when the page is built).
+  saveForm.replaceChildren(new Option(asOpenedForm, 'as-opened'), ...opening.forms.map(({ name, label }) => new Option(label, name)));
+  return true;
+}, (failure) => {
   fileInput.disabled = true;
   say(failure.reason === 'no-webassembly' ? messages.noWebAssembly : messages.coreNotLoaded, true);
   console.warn(failure, failure.cause);
@@ -39,16 +47,17 @@ let bags;
 const panelsMade = coreLoaded.then(async (loaded) => {
   if (!loaded) return false;
   await nextFrame();
+  const schema = loadSchema();
   const template = $('#editor-template');
-  const captions = core.panelCaptions();
   for (const element of template.content.querySelectorAll('[data-caption]')) {
-    element.textContent = captions[element.dataset.caption];
+    element.textContent = schema.captions[element.dataset.caption];
   }
   template.replaceWith(template.content);
-  members = new MemberPanel(document.forms.member, refreshAll);
-  party = new PartyPanel(document.forms.party, refreshAll);
+  members = new MemberPanel(document.forms.namedItem('member'), refreshAll);
+  party = new PartyPanel(document.forms.namedItem('party'), refreshAll);
   commands = new CommandPanel($('#commands'));
-  bags = new BagPanel($('#bag-box'), document.forms.bags, refreshAll);
+  bags = new BagPanel($('#bag-box'), document.forms.namedItem('bags'), refreshAll);
+  wireComparison();
   document.body.dataset.ready = 'true';
   performance.mark('tovarune:panels');
   return true;
@@ -59,6 +68,7 @@ function refreshAll() {
   party.refresh();
   bags.refresh();
   refreshState();
+  showComparison();
 }
 
 // Returns the core's information it showed.
@@ -107,14 +117,14 @@ function warmChangeList() {
   if (changeListWarm) return;
   changeListWarm = true;
   const whenIdle = window.requestIdleCallback ?? ((run) => setTimeout(run, 1000));
-  whenIdle(() => core.changeSummary(commands.names()));
+  whenIdle(() => core.changeSummary(commands.rows()));
 }
 
 async function openFile(file) {
   if (!file || !(await panelsMade)) return;
   // Refused before it is read: the core would refuse it after a copy into its memory.
-  if (file.size > core.largestSaveFile) {
-    refuse(file, messages.tooLarge(core.largestSaveFile));
+  if (file.size > opening.largestSaveFile) {
+    refuse(file, opening.tooLarge);
     return;
   }
   const bytes = await readBytes(file);
@@ -123,9 +133,9 @@ async function openFile(file) {
     return;
   }
   performance.mark('tovarune:file-read');
-  const verdict = core.open(bytes, openForm.elements.area.value);
-  if (verdict !== 'opened') {
-    refuse(file, verdict === 'too-large' ? messages.tooLarge(core.largestSaveFile) : messages.noGameData);
+  const verdict = core.open(bytes, areaChoice.value);
+  if (!verdict.done) {
+    refuse(file, verdict.reason);
     return;
   }
   openedFile = file;
@@ -135,6 +145,7 @@ async function openFile(file) {
   party.refresh();
   bags.refresh();
   const info = refreshState();
+  showComparison();
   members.focusList();
   performance.mark('tovarune:file-shown');
   warmChangeList();
@@ -156,8 +167,53 @@ document.addEventListener('dragleave', () => document.body.classList.remove('dra
 document.addEventListener('drop', (event) => {
   event.preventDefault();
   document.body.classList.remove('dragging');
-  openFile(event.dataTransfer.files[0]);
+  // A file dropped on the comparison is compared, anywhere else opened.
+  const target = /** @type {Element} */ (event.target);
+  if (target instanceof Element && target.closest('#compare-box')) compareFile(event.dataTransfer.files[0]);
+  else openFile(event.dataTransfer.files[0]);
 });
+
+// Comparing: a second file's differences from the open document, in the change list's form. The
+// document, its history and its unsaved state stay as they are; the list follows the document's
+// changes until another file is compared.
+function showComparison() {
+  if (!comparedFile) return;
+  $('#compared-file').textContent = messages.compared(comparedFile.name);
+  renderChanges($('#compare-result'), JSON.parse(core.comparisonSummary()), () => JSON.parse(core.comparisonDetail()),
+    changeTexts.noDifference);
+}
+
+async function compareFile(file) {
+  if (!file || !openedFile) return;
+  const reason = file.size > opening.largestSaveFile ? opening.tooLarge : null;
+  const bytes = reason ? null : await readBytes(file);
+  const verdict = reason || !bytes ? { done: false, reason: reason ?? messages.unreadable } : core.compare(bytes);
+  if (!verdict.done) {
+    say(messages.compareRefused(file.name, verdict.reason), true);
+    return;
+  }
+  comparedFile = file;
+  $('#compare-box').open = true;  // a file dropped on the closed box
+  showComparison();
+  say(messages.compared(file.name));
+}
+
+// The comparison's file box, made when its box is first opened.
+function wireComparison() {
+  const box = $('#compare-box');
+  box.addEventListener('toggle', () => {
+    if (!box.open || box.querySelector('input[name=compare]')) return;
+    const label = document.createElement('label');
+    label.htmlFor = 'compare-file';
+    label.textContent = messages.compareLabel;
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.id = 'compare-file';
+    input.name = 'compare';
+    input.addEventListener('change', () => compareFile(input.files[0]));
+    $('#compare-picker').replaceChildren(label, input);
+  });
+}
 
 function undo() {
   if (core?.undo()) refreshAll();
@@ -187,6 +243,12 @@ button('copy-area').addEventListener('click', () => {
 
 const saveDialog = $('#save-dialog');
 button('save').addEventListener('click', () => {
+  // A form the file cannot take is said at once; nothing runs.
+  const refusal = core.saveRefusal(saveForm.value);
+  if (refusal) {
+    say(messages.notSaved(refusal), true);
+    return;
+  }
   const ticked = commands.ticked();
   renderChanges($('#change-list'), JSON.parse(core.changeSummary(ticked)), () => JSON.parse(core.changeDetail(ticked)));
   saveDialog.returnValue = '';
@@ -203,9 +265,17 @@ button('save').addEventListener('click', () => {
 saveDialog.addEventListener('close', () => {
   $('#editor').classList.remove('under-dialog');
   if (saveDialog.returnValue !== 'download') return;
-  download(core.save(commands.ticked()), openedFile.name);
+  // The file the list of changes showed, in the form chosen, under the file's name with the
+  // form's extension.
+  const saved = core.save(commands.ticked(), saveForm.value);
+  if (saved.refusal) {
+    say(messages.notSaved(saved.refusal), true);
+    return;
+  }
+  const name = withExtension(openedFile.name, saved.extension);
+  download(saved.bytes, name);
   refreshAll();
-  say(messages.saved);
+  say(saved.extension ? messages.savedAs(name) : messages.saved);
 });
 
 window.addEventListener('beforeunload', (event) => {

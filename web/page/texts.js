@@ -5,42 +5,14 @@
 // The identity boxes, which the window captions only by their group ("人物").
 export const identityLabels = { name: '名前', job: '職業', sex: '性別' };
 
-// The file's form, by the core's name of its container.
-export const containerLabels = {
-  raw: 'ゲームデータのみ (raw)',
-  'raw-padded': 'ゲームデータ、残りは 0xFF (raw)',
-  'raw-trailer': 'ゲームデータ (raw)',
-  dsv: 'DeSmuME .dsv (122 バイトのフッター付き)',
-  'header-154': '154 バイトのヘッダー付き',
-  'duc-500': 'Action Replay .duc (500 バイトのヘッダー)',
-  'header-500': '500 バイトのヘッダー付き',
-  'duc-164': 'Action Replay .duc (164 バイトのヘッダー)',
-  nocash: 'no$gba (圧縮なし)',
-  'nocash-compressed': 'no$gba (圧縮)',
-};
-
-export const formNotes = {
-  cutShort: (dataLength) => `途中で切れている (ゲームデータは ${dataLength} バイト)`,
-  trailer: (length) => `後ろに ${length} バイトのデータ`,
-};
-
 export const checksumStates = {
   right: '正しい',
   wrong: '正しくない (保存すると正しい値を書き込みます)',
   outside: '範囲がファイルに入りきらない (書き込みません)',
 };
 
-// What the save's change list calls what the core names only in ASCII: the flag areas, the
-// two values no editor shows, and the marks of a checksum's text. The flag areas' names are
-// the window's words for them (its command labels without "Max" / "クリア").
-export const flagAreaLabels = {
-  destinations: '行き先',
-  encyclopedia: '図鑑',
-  titles: '称号',
-  catalogue: 'カタログ',
-  collection: '收集アイテム',
-  recipes: '炼金',
-};
+// What the change list calls what the core names only in ASCII: the two values no editor shows,
+// and the marks of a checksum's text.
 export const mapValueLabels = { time: '時間', checksum: 'チェックサム' };
 export const checksumMarks = { ' (right)': ' (正しい)', ' (wrong)': ' (正しくない)' };
 
@@ -50,8 +22,6 @@ export const messages = {
   wrongChecksum: '保存されているチェックサムが正しくありません。保存すると正しい値を書き込みます',
   refused: (file, reason) => `読み込み失敗: ${file}: ${reason}`,
   stillOpen: (file) => `開いているファイルは ${file} のままです。`,
-  noGameData: 'このゲームのセーブデータではありません (Tovarune の知っているどの形式にもセーブデータが見つかりません)。',
-  tooLarge: (limit) => `${limit / 1048576} MiB より大きいファイルです。このゲームのセーブはそこまで大きくなりません。`,
   unreadable: 'ファイルを読めませんでした (消されたか、動かされたか、読む許可がありません)。',
   noWebAssembly:
     'Tovarune を動かせません: このブラウザーでは WebAssembly が使えない設定です。WebAssembly を有効にしてから再読み込みしてください (iPhone・iPad・Mac のロックダウンモードでは、設定でこのサイトを除外します)。',
@@ -59,7 +29,19 @@ export const messages = {
     'Tovarune を動かせません: 本体 (tovarune.wasm) を読み込めませんでした。接続を確かめてから、ページを再読み込みしてください。',
   refusedValue: (label, name, typed, reason) => `「${label}」(${name}) の「${typed}」は使えません。${reason}何も書き込んでいません。`,
   saved: '保存しました',
+  savedAs: (file) => `保存しました (${file})`,
+  notSaved: (reason) => `保存しませんでした: ${reason}`,
+  memberExported: (file) => `書き出しました (${file})`,
+  memberRefused: (file, reason) => `読み込み失敗: ${file}: ${reason}何も変えていません。`,
+  memberImported: (file, member) =>
+    `${file} を読み込みました。「決定」で ${member} に書き込みます (ほかのメンバーを選ぶと取り消します)。`,
+  compareRefused: (file, reason) => `比較できません: ${file}: ${reason}`,
+  compared: (file) => `${file} と比べました`,
+  compareLabel: '比べるファイル (開いているファイルとの違いを表示します)',
 };
+
+// The save's forms: the one the file came in; the others' labels come from the core.
+export const asOpenedForm = '開いた形式のまま';
 
 // Why the core refused a typed value, by the kind of the box.
 export const refusalReasons = {
@@ -68,9 +50,11 @@ export const refusalReasons = {
   other: '',
 };
 
-// The save's change list.
+// The save's change list, and a comparison's, which reads the same.
 export const changeTexts = {
   nothing: '変更なし',
+  noDifference: '違いはありません',
+  lengths: (before, after) => `ゲームデータの長さ: ${before} バイト → ${after} バイト`,
   header: 'ヘッダー',
   trailer: '後ろのデータ',
   framing: 'ゲームデータの外',

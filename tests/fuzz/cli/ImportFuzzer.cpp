@@ -1,5 +1,6 @@
 // Fuzz target for import's reader: arbitrary bytes as a member JSON document. The reader
-// either refuses it with a message (CCliError, nothing else may be thrown) or gives values
+// either refuses it with a reason in both languages (CMemberFileError, nothing else may be
+// thrown) or gives values
 // that, stored as "決定" stores them into member 2 of a party, change nothing outside that
 // member's record and leave every status number within its row's limits, the name as the
 // document's bytes and every choice on a row of its table.
@@ -7,17 +8,16 @@
 #include <cstdint>
 #include <string>
 
-#include "CliError.h"
 #include "CliFuzzSupport.h"
-#include "MemberDocument.h"
+#include "MemberFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const CSaveData party = clifuzz::PartyDocument();
   CMemberValues values;
   try {
-    values = MemberFromJson(std::string(reinterpret_cast<const char*>(data), size), "member.json");
-  } catch (const CCliError& error) {
-    CLI_FUZZ_CHECK(std::string(error.what()).rfind("member.json: ", 0) == 0);
+    values = MemberFromJson(std::string(reinterpret_cast<const char*>(data), size));
+  } catch (const CMemberFileError& error) {
+    CLI_FUZZ_CHECK(*error.what() != '\0' && !error.Text(Language::kJapanese).empty());
     return 0;
   }
   for (MemberPart part : kMemberParts)
