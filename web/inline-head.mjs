@@ -35,7 +35,7 @@ async function loadCore() {
 }
 
 const escaped = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
-const options = (await loadCore()).areas()
+const options = JSON.parse((await loadCore()).openSchema()).areas
   .map(({ name, label }) => `<option value="${escaped(name)}">${escaped(label)}</option>`).join('');
 
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
