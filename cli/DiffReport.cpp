@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kBytesShown = 16;
 
 // The first kBytesShown bytes of a run, and " ..." for any more.
-std::string ShownBytes(const std::vector<unsigned char>& bytes) {
+std::string ShownBytes(const CRunBytes& bytes) {
   if (bytes.size() <= kBytesShown) return HexBytes(bytes);
   return HexBytes(bytes.data(), kBytesShown) + " ...";
 }

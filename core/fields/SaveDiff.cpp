@@ -527,6 +527,20 @@ std::vector<unsigned char> FileStretch(const CSaveData& doc, int64_t first, int6
 
 }  // namespace
 
+void CRunBytes::assign(const unsigned char* first, const unsigned char* last) {
+  size_ = static_cast<uint32_t>(last - first);
+  if (size_ <= kInPlace) {
+    onHeap_.clear();
+    std::copy(first, last, inPlace_);
+  } else {
+    onHeap_.assign(first, last);
+  }
+}
+
+bool CRunBytes::Equals(const unsigned char* bytes, size_t count) const {
+  return count == size_ && std::equal(begin(), end(), bytes);
+}
+
 CAreaDiff DiffAreas(const CSaveData& before, const CSaveData& after) {
   const CAreaBytes old = AreaBytesOf(before), now = AreaBytesOf(after);
   CAreaDiff diff;
