@@ -528,13 +528,16 @@ std::vector<unsigned char> FileStretch(const CSaveData& doc, int64_t first, int6
 }  // namespace
 
 void CRunBytes::assign(const unsigned char* first, const unsigned char* last) {
-  size_ = static_cast<uint32_t>(last - first);
-  if (size_ <= kInPlace) {
-    onHeap_.clear();
-    std::copy(first, last, inPlace_);
+  // The bytes may be this run's own: they are copied before the old ones go.
+  const size_t count = static_cast<size_t>(last - first);
+  if (count <= kInPlace) {
+    if (count > 0) std::memmove(inPlace_, first, count);
+    onHeap_ = std::vector<unsigned char>();
   } else {
-    onHeap_.assign(first, last);
+    std::vector<unsigned char> bytes(first, last);
+    onHeap_.swap(bytes);
   }
+  size_ = static_cast<uint32_t>(count);
 }
 
 bool CRunBytes::Equals(const unsigned char* bytes, size_t count) const {
