@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kBytesShown = 16;
 
 // The first kBytesShown bytes of a run, and " ..." for any more.
-std::string ShownBytes(const std::vector<unsigned char>& bytes) {
+std::string ShownBytes(const CRunBytes& bytes) {
   if (bytes.size() <= kBytesShown) return HexBytes(bytes);
   return HexBytes(bytes.data(), kBytesShown) + " ...";
 }
@@ -94,47 +94,94 @@ std::string FramingLine(const char* what, uint32_t oldLength, uint32_t newLength
          report.newPath + " " + LengthWords(newLength) + "\n";
 }
 
-nlohmann::ordered_json FramingJson(bool differ, uint32_t oldLength, uint32_t newLength) {
-  return {{"differ", differ}, {"old_length", oldLength}, {"new_length", newLength}};
+using Json = nlohmann::ordered_json;
+
+// An object or array with room for its members, so that adding them moves none of those
+// before; every member is moved in, not copied. A report of two unrelated files holds tens
+// of thousands of them.
+Json ObjectOf(size_t members) {
+  Json json(Json::value_t::object);
+  json.get_ref<Json::object_t&>().reserve(members);
+  return json;
+}
+Json ArrayOf(size_t elements) {
+  Json json(Json::value_t::array);
+  json.get_ref<Json::array_t&>().reserve(elements);
+  return json;
 }
 
-nlohmann::ordered_json AreaJson(const CAreaReport& area) {
+Json FramingJson(bool differ, uint32_t oldLength, uint32_t newLength) {
+  Json json = ObjectOf(3);
+  json["differ"] = differ;
+  json["old_length"] = oldLength;
+  json["new_length"] = newLength;
+  return json;
+}
+
+Json MemberJson(const CMemberChange& member) {
+  Json json = ObjectOf(5);
+  json["number"] = member.number;
+  json["listed_before"] = member.listedBefore;
+  json["listed_after"] = member.listedAfter;
+  json["old_name"] = EscapeBytes(member.oldName);
+  json["new_name"] = EscapeBytes(member.newName);
+  return json;
+}
+
+Json ValueJson(const CValueChange& value) {
+  Json bytes = ArrayOf(value.bytes.size());
+  for (const fields::CByteRange& range : value.bytes) {
+    Json entry = ObjectOf(2);
+    entry["offset"] = range.offset;
+    entry["length"] = range.length;
+    bytes.push_back(std::move(entry));
+  }
+  Json json = ObjectOf(6);
+  json["name"] = value.name;
+  json["label"] = value.label;
+  json["member"] = value.member;
+  json["old"] = value.oldText;
+  json["new"] = value.newText;
+  json["bytes"] = std::move(bytes);
+  return json;
+}
+
+Json FlagsJson(const CFlagChange& flags) {
+  Json json = ObjectOf(4);
+  json["area"] = flags.area;
+  json["set"] = flags.set;
+  json["cleared"] = flags.cleared;
+  json["changed"] = flags.changed;
+  return json;
+}
+
+Json RunJson(const CByteChange& run) {
+  Json json = ObjectOf(3);
+  json["offset"] = run.offset;
+  json["old"] = HexBytes(run.oldBytes, "");
+  json["new"] = HexBytes(run.newBytes, "");
+  return json;
+}
+
+// Each record of a list as its JSON, in order.
+template <typename Record, typename ToJson>
+Json ListJson(const std::vector<Record>& records, ToJson toJson) {
+  Json json = ArrayOf(records.size());
+  for (const Record& record : records) json.push_back(toJson(record));
+  return json;
+}
+
+Json AreaJson(const CAreaReport& area) {
   const CAreaDiff& diff = area.diff;
-  nlohmann::ordered_json json;
+  Json json = ObjectOf(8);
   json["area"] = OpenAreaOf(area.area).name;
   json["same"] = diff.Same();
   json["old_length"] = diff.oldLength;
   json["new_length"] = diff.newLength;
-  json["members"] = nlohmann::ordered_json::array();
-  for (const CMemberChange& member : diff.members) {
-    nlohmann::ordered_json entry;
-    entry["number"] = member.number;
-    entry["listed_before"] = member.listedBefore;
-    entry["listed_after"] = member.listedAfter;
-    entry["old_name"] = EscapeBytes(member.oldName);
-    entry["new_name"] = EscapeBytes(member.newName);
-    json["members"].push_back(entry);
-  }
-  json["values"] = nlohmann::ordered_json::array();
-  for (const CValueChange& value : diff.values) {
-    nlohmann::ordered_json bytes = nlohmann::ordered_json::array();
-    for (const fields::CByteRange& range : value.bytes)
-      bytes.push_back({{"offset", range.offset}, {"length", range.length}});
-    json["values"].push_back({{"name", value.name},
-                              {"label", value.label},
-                              {"member", value.member},
-                              {"old", value.oldText},
-                              {"new", value.newText},
-                              {"bytes", bytes}});
-  }
-  json["flags"] = nlohmann::ordered_json::array();
-  for (const CFlagChange& flags : diff.flags)
-    json["flags"].push_back(
-        {{"area", flags.area}, {"set", flags.set}, {"cleared", flags.cleared}, {"changed", flags.changed}});
-  json["bytes"] = nlohmann::ordered_json::array();
-  for (const CByteChange& run : diff.bytes)
-    json["bytes"].push_back(
-        {{"offset", run.offset}, {"old", HexBytes(run.oldBytes, "")}, {"new", HexBytes(run.newBytes, "")}});
+  json["members"] = ListJson(diff.members, MemberJson);
+  json["values"] = ListJson(diff.values, ValueJson);
+  json["flags"] = ListJson(diff.flags, FlagsJson);
+  json["bytes"] = ListJson(diff.bytes, RunJson);
   return json;
 }
 
@@ -159,15 +206,16 @@ std::string DiffText(const CDiffReport& report) {
 
 std::string DiffJson(const CDiffReport& report) {
   const CFramingDiff& framing = report.framing;
-  nlohmann::ordered_json json;
+  Json json = ObjectOf(6);
   json["old_file"] = EscapeBytes(report.oldPath);
   json["new_file"] = EscapeBytes(report.newPath);
   json["same"] = report.Same();
   json["header"] = FramingJson(framing.headersDiffer, framing.oldHeaderLength, framing.newHeaderLength);
   json["trailer"] = FramingJson(framing.trailersDiffer, framing.oldTrailerLength, framing.newTrailerLength);
-  json["areas"] = nlohmann::ordered_json::array();
-  for (const CAreaReport& area : report.areas) json["areas"].push_back(AreaJson(area));
+  json["areas"] = ListJson(report.areas, AreaJson);
   // Every text is UTF-8 already; should a table ever hold another byte, the report still
   // comes out whole.
-  return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);
+  text += '\n';
+  return text;
 }

@@ -35,6 +35,44 @@ CAreaBytes AreaBytesOf(const CSaveData& doc) {
   return {doc.Bytes() + start, static_cast<uint32_t>(inside)};
 }
 
+// Eight bytes as one number, in memory order: only which of them are 0 matters.
+uint64_t EightBytes(const unsigned char* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Whether none of the eight bytes of a word is 0.
+bool NoZeroByte(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101u, kHighBits = 0x8080808080808080u;
+  return ((word - kOnes) & ~word & kHighBits) == 0;
+}
+
+// Calls stretch(first, end) for each longest stretch of [from, to) whose bytes are not 0,
+// ascending. word(i) gives the bytes from i as EightBytes does, byte(i) the one at i: eight
+// bytes that are all 0, or none of them 0, are taken at once.
+template <typename Word, typename Byte, typename Stretch>
+void ForEachNonZeroStretch(uint32_t from, uint32_t to, Word word, Byte byte, Stretch stretch) {
+  uint32_t first = from;
+  bool open = false;
+  const auto take = [&](uint32_t at, bool nonZero) {
+    if (nonZero && !open) first = at;
+    if (!nonZero && open) stretch(first, at);
+    open = nonZero;
+  };
+  uint32_t at = from;
+  for (; to - at >= 8; at += 8) {
+    const uint64_t bytes = word(at);
+    if (bytes == 0 || NoZeroByte(bytes)) {
+      take(at, bytes != 0);
+      continue;
+    }
+    for (uint32_t i = at; i < at + 8; ++i) take(i, byte(i) != 0);
+  }
+  for (; at < to; ++at) take(at, byte(at) != 0);
+  if (open) stretch(first, to);
+}
+
 // Which bytes both files hold differ, as runs found a block at a time, and which bits of
 // them a named change has explained so far. The changed bytes are found once, so the values
 // and flags they meet are looked at and no others: a diff of two saves that differ in a few
@@ -94,25 +132,15 @@ class CComparison {
     std::vector<CByteChange> runs;
     runs.reserve(runs_.size() + 1);
     const unsigned char *a = before_.data, *b = after_.data, *explained = explained_.data();
-    for (const CRun& run : runs_) {
-      const auto unexplained = [&](uint32_t i) {
-        const uint32_t at = run.offset + i;
-        return ((a[at] ^ b[at]) & ~explained[at]) != 0;
-      };
-      for (uint32_t i = 0; i < run.length;) {
-        if (!unexplained(i)) {
-          ++i;
-          continue;
-        }
-        uint32_t end = i + 1;
-        while (end < run.length && unexplained(end)) ++end;
-        const uint32_t at = run.offset + i, length = end - i;
-        runs.push_back({at,
-                        {before_.data + at, before_.data + at + length},
-                        {after_.data + at, after_.data + at + length}});
-        i = end;
-      }
-    }
+    const auto word = [&](uint32_t at) {
+      return (EightBytes(a + at) ^ EightBytes(b + at)) & ~EightBytes(explained + at);
+    };
+    const auto byte = [&](uint32_t at) { return (a[at] ^ b[at]) & ~explained[at]; };
+    for (const CRun& run : runs_)
+      ForEachNonZeroStretch(run.offset, run.offset + run.length, word, byte,
+                            [&](uint32_t first, uint32_t end) {
+                              runs.push_back({first, {a + first, a + end}, {b + first, b + end}});
+                            });
     if (before_.length != after_.length) {
       CByteChange tail{common_, {}, {}};
       tail.oldBytes.assign(before_.data + common_, before_.data + before_.length);
@@ -127,22 +155,20 @@ class CComparison {
   static constexpr uint32_t kBlock = 1024;
 
   void FindRuns() {
-    bool open = false;
+    const unsigned char *a = before_.data, *b = after_.data;
+    const auto word = [&](uint32_t at) { return EightBytes(a + at) ^ EightBytes(b + at); };
+    const auto byte = [&](uint32_t at) { return a[at] ^ b[at]; };
+    // A run that reaches the end of a block goes on into the next one.
+    const auto add = [&](uint32_t first, uint32_t end) {
+      if (!runs_.empty() && runs_.back().offset + runs_.back().length == first)
+        runs_.back().length += end - first;
+      else
+        runs_.push_back({first, end - first});
+    };
     for (uint32_t block = 0; block < common_; block += kBlock) {
       const uint32_t end = std::min(common_, block + kBlock);
-      if (std::memcmp(before_.data + block, after_.data + block, end - block) == 0) {
-        open = false;
-        continue;
-      }
-      for (uint32_t at = block; at < end; ++at) {
-        if (before_.data[at] == after_.data[at]) {
-          open = false;
-          continue;
-        }
-        if (!open) runs_.push_back({at, 0});
-        open = true;
-        ++runs_.back().length;
-      }
+      if (std::memcmp(a + block, b + block, end - block) != 0)
+        ForEachNonZeroStretch(block, end, word, byte, add);
     }
     if (!runs_.empty()) explained_.assign(common_, 0);
   }
@@ -500,6 +526,23 @@ std::vector<unsigned char> FileStretch(const CSaveData& doc, int64_t first, int6
 }
 
 }  // namespace
+
+void CRunBytes::assign(const unsigned char* first, const unsigned char* last) {
+  // The bytes may be this run's own: they are copied before the old ones go.
+  const size_t count = static_cast<size_t>(last - first);
+  if (count <= kInPlace) {
+    if (count > 0) std::memmove(inPlace_, first, count);
+    onHeap_ = std::vector<unsigned char>();
+  } else {
+    std::vector<unsigned char> bytes(first, last);
+    onHeap_.swap(bytes);
+  }
+  size_ = static_cast<uint32_t>(count);
+}
+
+bool CRunBytes::Equals(const unsigned char* bytes, size_t count) const {
+  return count == size_ && std::equal(begin(), end(), bytes);
+}
 
 CAreaDiff DiffAreas(const CSaveData& before, const CSaveData& after) {
   const CAreaBytes old = AreaBytesOf(before), now = AreaBytesOf(after);

@@ -70,12 +70,43 @@ struct CFlagChange {
   std::vector<uint32_t> changed;
 };
 
+// The bytes of a run. Two unrelated files leave thousands of runs, nearly all of a few
+// bytes: those are held in place, so that a run costs no allocation of its own.
+class CRunBytes {
+ public:
+  CRunBytes() = default;
+  CRunBytes(const unsigned char* first, const unsigned char* last) { assign(first, last); }
+
+  void assign(const unsigned char* first, const unsigned char* last);
+
+  const unsigned char* data() const { return size_ <= kInPlace ? inPlace_ : onHeap_.data(); }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const unsigned char* begin() const { return data(); }
+  const unsigned char* end() const { return data() + size_; }
+
+  friend bool operator==(const CRunBytes& a, const CRunBytes& b) { return a.Equals(b.data(), b.size()); }
+  friend bool operator!=(const CRunBytes& a, const CRunBytes& b) { return !(a == b); }
+  friend bool operator==(const CRunBytes& a, const std::vector<unsigned char>& b) {
+    return a.Equals(b.data(), b.size());
+  }
+
+ private:
+  static constexpr size_t kInPlace = 16;
+
+  bool Equals(const unsigned char* bytes, size_t count) const;
+
+  uint32_t size_ = 0;
+  unsigned char inPlace_[kInPlace] = {};
+  std::vector<unsigned char> onHeap_;  // only for a run longer than kInPlace
+};
+
 // A run of changed bytes that nothing named explains. Both byte strings have the run's
 // length, except where a file ends inside it: the shorter one then stops there.
 struct CByteChange {
   uint32_t offset;  // area offset of the first byte
-  std::vector<unsigned char> oldBytes;
-  std::vector<unsigned char> newBytes;
+  CRunBytes oldBytes;
+  CRunBytes newBytes;
 };
 
 struct CAreaDiff {

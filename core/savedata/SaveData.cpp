@@ -107,10 +107,13 @@ std::string CSaveData::ReadName(uint32_t memberBase) const {
 }
 
 uint32_t CSaveData::ComputeChecksum() const {
+  // The usual case, a range that lies inside the file, is read where it lies; only a range
+  // that the file cuts short is copied, with zeros for what it lacks.
+  const int64_t start = int64_t{headerOffset_} + areaBase_ + savemap::kChecksumRangeStart;
+  if (start >= 0 && ChecksumRangeFits()) return Crc32(buffer_.data() + start, savemap::kChecksumRangeLength);
   std::vector<unsigned char> range(savemap::kChecksumRangeLength, 0);
   if (IsLoaded()) {
     // The part of the range that lies inside the file, [first, last) in range positions.
-    const int64_t start = int64_t{headerOffset_} + areaBase_ + savemap::kChecksumRangeStart;
     const int64_t first = std::clamp<int64_t>(-start, 0, savemap::kChecksumRangeLength);
     const int64_t last =
         std::clamp<int64_t>(int64_t{fileSize_} - start, first, savemap::kChecksumRangeLength);

@@ -175,6 +175,38 @@ TEST(SaveDiff, UnnamedBytesComeAsRunsWithTheirOldAndNewBytes) {
   EXPECT_EQ(ends.bytes[1].offset, savemap::kAreaLength - 1);
 }
 
+// A run's bytes are held in place up to 16 and on the heap beyond: every copy and move
+// between the two keeps the bytes.
+TEST(SaveDiff, RunBytesKeepTheirBytesThroughCopiesAndMoves) {
+  for (const size_t length : {size_t{0}, size_t{5}, size_t{16}, size_t{17}, size_t{300}}) {
+    SCOPED_TRACE(length);
+    Bytes bytes(length);
+    for (size_t i = 0; i < length; ++i) bytes[i] = static_cast<unsigned char>(i * 7 + 1);
+    const CRunBytes run(bytes.data(), bytes.data() + length);
+    EXPECT_EQ(run, bytes);
+    EXPECT_EQ(run.size(), length);
+
+    CRunBytes copied(run);
+    EXPECT_EQ(copied, bytes);
+    for (const size_t other : {size_t{3}, size_t{40}}) {
+      const Bytes was(other, 0xAB);
+      CRunBytes assigned(was.data(), was.data() + other);
+      assigned = run;
+      EXPECT_EQ(assigned, bytes);
+      CRunBytes movedOver(was.data(), was.data() + other);
+      movedOver = CRunBytes(run);
+      EXPECT_EQ(movedOver, bytes);
+    }
+    CRunBytes moved(std::move(copied));
+    EXPECT_EQ(moved, bytes);
+    moved = moved;  // onto itself
+    EXPECT_EQ(moved, bytes);
+    // Its own bytes given again, as a shorter run.
+    moved.assign(moved.begin() + length / 2, moved.end());
+    EXPECT_EQ(moved, Bytes(bytes.begin() + length / 2, bytes.end()));
+  }
+}
+
 TEST(SaveDiff, TheChecksumAndTheTimeCounterByName) {
   const CAreaDiff diff = DiffOf([](Bytes& file) {
     file[savemap::kTimeCounter] ^= 0x10;

@@ -20,13 +20,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DiffReport.h"
 #include "FuzzSupport.h"
+#include "JsonReadBack.h"
 #include "bulk/FlagAreas.h"
 #include "fields/SaveDiff.h"
 
@@ -147,9 +147,11 @@ NOT_FED_BACK void CheckAgainstBytes(const CAreaDiff& diff, const CSaveData& befo
 }
 
 NOT_FED_BACK bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  const char *x = a.data(), *y = b.data();  // a sanitized operator[] would not be inlined here
-  for (size_t i = 0; i < a.size(); ++i)
+  // Neither a sanitized operator[] nor size() would be inlined here: each is called once.
+  const size_t size = a.size();
+  if (size != b.size()) return false;
+  const char *x = a.data(), *y = b.data();
+  for (size_t i = 0; i < size; ++i)
     if (x[i] != y[i]) return false;
   return true;
 }
@@ -157,17 +159,18 @@ NOT_FED_BACK bool SameText(std::string_view a, std::string_view b) {
 // One name, one change: the names' hashes in a table of their own, the names themselves
 // compared only where two hashes meet.
 NOT_FED_BACK bool NamesUnique(const std::vector<CValueChange>& values) {
+  const size_t count = values.size();
   size_t slots = 16;
-  while (slots < 2 * values.size()) slots *= 2;
+  while (slots < 2 * count) slots *= 2;
   std::vector<uint32_t> cells(slots, 0);
   uint32_t* table = cells.data();  // index + 1 of the value whose name is there
   const CValueChange* value = values.data();
-  for (size_t i = 0; i < values.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const std::string_view name = value[i].name;
     const char* text = name.data();
+    const size_t size = name.size();
     uint64_t hash = 14695981039346656037u;
-    for (size_t k = 0; k < name.size(); ++k)
-      hash = (hash ^ static_cast<unsigned char>(text[k])) * 1099511628211u;
+    for (size_t k = 0; k < size; ++k) hash = (hash ^ static_cast<unsigned char>(text[k])) * 1099511628211u;
     for (size_t slot = hash & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
       if (table[slot] == 0) {
         table[slot] = static_cast<uint32_t>(i + 1);
@@ -183,9 +186,10 @@ NOT_FED_BACK void CheckMirror(const CAreaDiff& forth, const CAreaDiff& back) {
   FUZZ_CHECK(forth.oldLength == back.newLength && forth.newLength == back.oldLength);
   // The same values in the same order, each once, old and new swapped.
   FUZZ_CHECK(NamesUnique(forth.values));
-  FUZZ_CHECK(forth.values.size() == back.values.size());
+  const size_t count = forth.values.size();
+  FUZZ_CHECK(count == back.values.size());
   const CValueChange *there = forth.values.data(), *again = back.values.data();
-  for (size_t i = 0; i < forth.values.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     FUZZ_CHECK(SameText(there[i].name, again[i].name));
     FUZZ_CHECK(SameText(there[i].oldText, again[i].newText) && SameText(there[i].newText, again[i].oldText));
   }
@@ -264,7 +268,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // stays cheap, so that the fuzzer's time goes into the comparisons.
   if (ReportBytes(report) > kLargestReport) return 0;
   FUZZ_CHECK(!DiffText(report).empty());
-  const nlohmann::json json = nlohmann::json::parse(DiffJson(report), nullptr, false);
-  FUZZ_CHECK(!json.is_discarded() && json.at("same") == report.Same());
+  FUZZ_CHECK(ReadJsonSame(DiffJson(report)) == (report.Same() ? JsonSame::kTrue : JsonSame::kFalse));
   return 0;
 }
