@@ -2,16 +2,17 @@
 // laid out and drawn as soon as the HTML is parsed, while the scripts and the core are still on
 // their way:
 // - the stylesheet, instead of one more file to wait for;
-// - the open form's areas, named and labelled by the core's own records: the built core is run
-//   here, so the choice is there (and can be made) before the page's core has loaded.
+// - the open form's areas, named and labelled by the core's own records (its open schema, which
+//   open-schema.mjs read from the built core), so the choice is there (and can be made) before
+//   the page's core has loaded.
 // The Content-Security-Policy admits exactly this stylesheet and the page's own inline scripts
 // (`<script>` without attributes) by their SHA-256 and, as before, nothing but the page's own
 // origin.
-// Run: node inline-head.mjs <index.html> <style.css> <the core's module, tovarune.js> <output>
+// Run: node inline-head.mjs <index.html> <style.css> <the open schema, opening.json> <output>
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createHash } from 'node:crypto';
 
-const [htmlPath, cssPath, corePath, outPath] = process.argv.slice(2);
+const [htmlPath, cssPath, openSchemaPath, outPath] = process.argv.slice(2);
 const html = readFileSync(htmlPath, 'utf8');
 const css = readFileSync(cssPath, 'utf8');
 const link = '<link rel="stylesheet" href="style.css">';
@@ -22,20 +23,8 @@ for (const marker of [link, stylePolicy, scriptPolicy, areaChoice]) {
   if (html.split(marker).length !== 2) throw new Error(`${htmlPath}: expected ${marker} exactly once`);
 }
 
-// The core as the page runs it, its .wasm beside its module.
-async function loadCore() {
-  const { default: createTovarune } = await import(new URL(corePath, `file://${process.cwd()}/`).href);
-  const bytes = readFileSync(corePath.replace(/[.]js$/, '.wasm'));
-  return createTovarune({
-    instantiateWasm(imports, receiveInstance) {
-      WebAssembly.instantiate(bytes, imports).then(({ instance }) => receiveInstance(instance));
-      return {};
-    },
-  });
-}
-
 const escaped = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
-const options = JSON.parse((await loadCore()).openSchema()).areas
+const options = JSON.parse(readFileSync(openSchemaPath, 'utf8')).areas
   .map(({ name, label }) => `<option value="${escaped(name)}">${escaped(label)}</option>`).join('');
 
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;

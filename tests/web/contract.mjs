@@ -77,6 +77,8 @@ test('the module offers the declared functions, with their arguments, and answer
   for (const name of offered) assert.equal(core[name].argCount, declared.get(name).parameters, name);
 
   const opening = JSON.parse(core.openSchema());
+  // The page carries the open schema the build read from this core, rather than asking for it.
+  assert.deepEqual(JSON.parse(await readFile(path.join(moduleDir, 'opening.json'), 'utf8')), opening);
   const schema = JSON.parse(core.schema());
   assertRecord(opening, 'OpenSchema');
   assertRecord(schema, 'Schema');

@@ -56,7 +56,7 @@ export interface BagRecord {
   items: string[];
 }
 
-/** What openSchema() describes: what the open controls are made from, read as the page starts. */
+/** What openSchema() describes: what the open controls are made from, read by the build. */
 export interface OpenSchema {
   areas: AreaRecord[];
   forms: FormRecord[];

@@ -1,16 +1,18 @@
 // Loads the core (WebAssembly) once; every panel reads and writes the save through it. The
 // module was downloaded and compiled by index.html's inline script (`self.tovaruneCore`) while
 // the page was parsed and its first frame drawn; here it is instantiated.
-// `core` and `opening` (what the open controls are made from) are null until loadCore has
-// resolved, and stay null when the core cannot run; `schema` (what the panels are made from)
-// until loadSchema. What the core offers is declared in
-// web/binding/tovarune.d.ts, which the tests check these modules against.
+// `core` is null until loadCore has resolved, and stays null when the core cannot run; `schema`
+// (what the panels are made from) until loadSchema. `opening`, what the open controls are made
+// from, is the core's open schema as the build read it from this core (web/open-schema.mjs):
+// the page's start then calls nothing of the core's, whose every first call waits for that
+// function to be compiled. What the core offers is declared in web/binding/tovarune.d.ts, which
+// the tests check these modules against.
 import createTovarune from './tovarune.js';
+import openSchema from './opening.json';
 
 /** @type {import('./tovarune.js').TovaruneCore} */
 export let core = null;
-/** @type {import('./tovarune.js').OpenSchema} */
-export let opening = null;
+export const opening = openSchema;
 /** @type {import('./tovarune.js').Schema} */
 export let schema = null;
 
@@ -38,7 +40,6 @@ export async function loadCore() {
       return {};
     },
   })]);
-  opening = JSON.parse(core.openSchema());
   return core;
 }
 
