@@ -6,9 +6,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import ts from 'typescript';
 import { makeSave } from './harness.mjs';
+import { runCore } from '../../web/node-core.mjs';
 
 const top = path.resolve(import.meta.dirname, '../..');
 const declaration = path.join(top, 'web/binding/tovarune.d.ts');
@@ -32,17 +32,6 @@ function declaredInterfaces() {
     interfaces.set(statement.name.text, members);
   }
   return interfaces;
-}
-
-async function loadCore() {
-  const { default: createTovarune } = await import(pathToFileURL(path.join(moduleDir, 'tovarune.js')).href);
-  const bytes = await readFile(wasmFile);
-  return createTovarune({
-    instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(bytes, imports).then(({ instance }) => receive(instance));
-      return {};
-    },
-  });
 }
 
 const interfaces = declaredInterfaces();
@@ -69,7 +58,7 @@ test('the page\'s modules type-check against the declaration of the core', () =>
 });
 
 test('the module offers the declared functions, with their arguments, and answers with the declared records', async () => {
-  const core = await loadCore();
+  const core = await runCore(path.join(moduleDir, 'tovarune.js'), wasmFile);
   // Embind's functions carry their number of arguments; the runtime's own do not.
   const offered = Object.keys(core).filter((name) => typeof core[name] === 'function' && core[name].argCount !== undefined);
   const declared = interfaces.get('TovaruneCore');
