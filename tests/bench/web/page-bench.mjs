@@ -128,8 +128,11 @@ const blankPage = await readFile(path.join(here, 'blank.html'), 'utf8');
 const blankScript = createHash('sha256').update(/<script>([\s\S]*?)<\/script>/.exec(blankPage)[1], 'utf8').digest('base64');
 await writeFile(path.join(floorDir, 'blank.html'),
                 blankPage.replace("script-src 'self'", `script-src 'self' 'sha256-${blankScript}'`));
-// The floor as the goal was first measured against: the same work from a module file.
-for (const name of ['blank-module.html', 'blank-module.js']) await copyFile(path.join(here, name), path.join(floorDir, name));
+// The floor as the goal was first measured against: the same page, its work started from a
+// module file of its own (one request more than a blank page needs).
+await writeFile(path.join(floorDir, 'blank-module.html'),
+                blankPage.replace(/<!--[\s\S]*?<\/script>/, '<script type="module" src="blank-module.js"></script>'));
+await copyFile(path.join(here, 'blank-module.js'), path.join(floorDir, 'blank-module.js'));
 
 const site = await startServer(siteDir);
 const floor = await startServer(floorDir);
