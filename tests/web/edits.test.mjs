@@ -155,6 +155,103 @@ test('a bag slot at a time: the slots changed are stored, an item the bag does n
   await context.close();
 });
 
+// The bag's list as the browser renders it: the slots whose rows are drawn, and whether a box
+// lies within the list's view.
+const bagList = 'form[name=bags] #bag-slots';
+const drawnSlots = (page) => page.$$eval(`${bagList} input.bag-item`, (boxes) => boxes
+  .filter((box) => box.checkVisibility())
+  .map((box) => Number(box.name.split('.').at(-1))));
+const boxInListView = ([list, box]) => {
+  const view = document.querySelector(list).getBoundingClientRect();
+  const row = document.querySelector(`${list} [name="${box}"]`)?.getBoundingClientRect();
+  return row !== undefined && row.top >= view.top && row.bottom <= view.bottom;
+};
+const inListView = (page, name) => page.evaluate(boxInListView, [bagList, name]);
+// Scrolls the list as a wheel would, once the frames have passed in which an engine may still
+// bring the box last typed into back into view (Firefox does so after the typing).
+const scrollBagList = (page, where) => page.evaluate(async ([list, to]) => {
+  for (let i = 0; i < 2; ++i) await new Promise((resolve) => requestAnimationFrame(resolve));
+  const box = document.querySelector(list);
+  box.scrollTop = to === 'end' ? box.scrollHeight : 0;
+}, [bagList, where]);
+
+async function openedWeaponBag(input) {
+  const opened = await openedPage(input);
+  await opened.page.click('#bag-box > summary');
+  await opened.page.selectOption('form[name=bags] select[name=bag]', 'weapon');
+  return opened;
+}
+
+test('a bag draws a screenful of rows; slots typed far down and scrolled away are stored, a refused one scrolled back and marked', async () => {
+  const input = makeSave({ seed: 77 });
+  const { page, context } = await openedWeaponBag(input);
+  const kLast = 271;  // the weapon bag's last slot
+  const drawnAtTop = await drawnSlots(page);
+  assert.ok(drawnAtTop.includes(0) && drawnAtTop.length <= 30, `drawn: ${drawnAtTop}`);
+  await scrollBagList(page, 'end');
+  await page.fill(`${bagList} [name="bag.weapon.${kLast}"]`, 'くだものナイフ');
+  await page.fill(`${bagList} [name="bag.weapon.${kLast}.count"]`, '7');
+  assert.ok(await inListView(page, `bag.weapon.${kLast}`));
+  await page.fill(`${bagList} [name="bag.weapon.${kLast - 1}"]`, 'ひのきのぼうではない');
+  // Once the focus has left them, rows scrolled away are no longer drawn.
+  await page.focus('form[name=bags] select[name=bag]');
+  await scrollBagList(page, 'top');
+  for (const slot of [kLast - 1, kLast]) {
+    await page.waitForSelector(`${bagList} [name="bag.weapon.${slot}"]`, { state: 'detached' });
+  }
+  const drawnBack = await drawnSlots(page);
+  assert.ok(drawnBack.includes(0) && drawnBack.length <= 30, `drawn: ${drawnBack}`);
+
+  await page.click('form[name=bags] button[type=submit]');
+  const refused = `${bagList} [name="bag.weapon.${kLast - 1}"]`;
+  assert.match(await page.textContent('#status'), new RegExp(`bag\\.weapon\\.${kLast - 1}\\b`));
+  assert.ok(await page.isVisible(refused));
+  assert.ok(await inListView(page, `bag.weapon.${kLast - 1}`));
+  assert.equal(await page.$$eval(refused, (boxes) => boxes[0].getAttribute('aria-invalid')), 'true');
+  // Nothing was stored; both edits are kept and go in with the next "決定".
+  assert.equal(await page.inputValue(refused), 'ひのきのぼうではない');
+  await page.fill(refused, '');
+  await page.click('form[name=bags] button[type=submit]');
+  assert.equal(await page.textContent('#status'), '');
+  const saved = await saveThroughPage(page);
+  assertSameBytes(saved.bytes, await cliBytes(s.dir, input, [
+    ['set', `bag.weapon.${kLast}=くだものナイフ:7`, `bag.weapon.${kLast - 1}=none`]]));
+  await context.close();
+});
+
+test('Tab goes on from the last row drawn slot by slot, each scrolled into view; the focused row stays drawn', async () => {
+  const input = makeSave({ seed: 78 });
+  const { page, context } = await openedWeaponBag(input);
+  const focused = () => page.evaluate(() => document.activeElement?.name);
+  const last = Math.max(...await drawnSlots(page));
+  await page.focus(`${bagList} [name="bag.weapon.${last}.count"]`);
+  const kSteps = 12;
+  for (let k = 1; k <= kSteps; ++k) {
+    for (const box of [`bag.weapon.${last + k}`, `bag.weapon.${last + k}.count`]) {
+      await page.keyboard.press('Tab');
+      assert.equal(await focused(), box);
+      await page.waitForFunction(boxInListView, [bagList, box], { timeout: 5000 });
+    }
+  }
+  const target = last + kSteps;
+  const drawn = await drawnSlots(page);
+  assert.ok(!drawn.includes(0) && drawn.length <= 30, `drawn: ${drawn}`);
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(), `bag.weapon.${target}`);
+  await page.fill(`${bagList} [name="bag.weapon.${target}"]`, 'くだものナイフ');
+  await page.keyboard.press('Tab');
+  await page.fill(`${bagList} [name="bag.weapon.${target}.count"]`, '9');
+  // Scrolled away, the focused row and the next stay drawn: Tab still goes on to the next slot.
+  await scrollBagList(page, 'top');
+  await page.waitForSelector(`${bagList} [name="bag.weapon.0"]`);
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), `bag.weapon.${target + 1}`);
+  await page.click('form[name=bags] button[type=submit]');
+  const saved = await saveThroughPage(page);
+  assertSameBytes(saved.bytes, await cliBytes(s.dir, input, [['set', `bag.weapon.${target}=くだものナイフ:9`]]));
+  await context.close();
+});
+
 test('"決定" with nothing typed stores the member as shown, as the window and the command line do', async () => {
   const input = makeSave({ seed: 4711 });
   const warriorLevel = kMemberFirst + kMemberSize + 2 + 1;  // member 2, job 1

@@ -1,5 +1,6 @@
 // The page's benchmark in headless Chromium: load to ready against a blank page that loads a
-// .wasm of the same size, in the same run; then, once a file is read, the first member shown,
+// .wasm of the same size, in the same run (two such floors: its script inline, and, as the goal
+// was first measured, a module file of its own); then, once a file is read, the first member shown,
 // and each action a user waits on until the next frame (selecting a member, "決定", a party
 // value's and a bag slot's "決定", undo, the change list with all forty commands ticked),
 // unthrottled and at 4 x CPU throttling; saving until the download starts; and the core's
@@ -9,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { createHash } from 'node:crypto';
-import { readFile, readdir, writeFile, stat } from 'node:fs/promises';
+import { readFile, readdir, writeFile, copyFile, stat } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import { spawn } from 'node:child_process';
 import {
@@ -127,6 +128,11 @@ const blankPage = await readFile(path.join(here, 'blank.html'), 'utf8');
 const blankScript = createHash('sha256').update(/<script>([\s\S]*?)<\/script>/.exec(blankPage)[1], 'utf8').digest('base64');
 await writeFile(path.join(floorDir, 'blank.html'),
                 blankPage.replace("script-src 'self'", `script-src 'self' 'sha256-${blankScript}'`));
+// The floor as the goal was first measured against: the same page, its work started from a
+// module file of its own (one request more than a blank page needs).
+await writeFile(path.join(floorDir, 'blank-module.html'),
+                blankPage.replace(/<!--[\s\S]*?<\/script>/, '<script type="module" src="blank-module.js"></script>'));
+await copyFile(path.join(here, 'blank-module.js'), path.join(floorDir, 'blank-module.js'));
 
 const site = await startServer(siteDir);
 const floor = await startServer(floorDir);
@@ -144,9 +150,11 @@ const pageMarks = [];
 const pagePaints = [];
 const panelLoads = [];
 const floorLoads = [];
+const moduleFloorLoads = [];
 for (let i = 0; i < runs; ++i) {
-  // Interleaved, so that both see the same machine.
+  // Interleaved, so that all see the same machine.
   floorLoads.push((await readyTime(browser, `${floor.origin}/blank.html`)).ready);
+  moduleFloorLoads.push((await readyTime(browser, `${floor.origin}/blank-module.html`)).ready);
   const times = await readyTime(browser, `${site.origin}/`);
   pageLoads.push(times.ready);
   pageCoarse.push(times.coarse);
@@ -267,20 +275,25 @@ for (const other of against) other.server.stop();
 const size = await siteSize();
 const pageLoad = summary(pageLoads);
 const floorLoad = summary(floorLoads);
+const moduleFloorLoad = summary(moduleFloorLoads);
+const ratios = (median) => `ratio ${(median / floorLoad.median).toFixed(2)}, `
+  + `${(median / moduleFloorLoad.median).toFixed(2)} against the module floor`;
 console.log(`Chromium ${browser.version()}, ${os.cpus().length} cores, load average (1/5/15 min) ${loadBefore} before, ${loadAfter} after; ${runs} runs each`);
 console.log(`page load to ready:       ${fmt(pageLoad)}`);
 console.log(`  its mark alone:         ${fmt(summary(pageMarks))}`);
 console.log(`  its first paint alone:  ${fmt(summary(pagePaints))}`);
-console.log(`  by the rounded paint:   ${fmt(summary(pageCoarse))}, ratio ${(summary(pageCoarse).median / summary(floorLoads).median).toFixed(2)}`);
+console.log(`  by the rounded paint:   ${fmt(summary(pageCoarse))}, ${ratios(summary(pageCoarse).median)}`);
 console.log(`hidden panels made:       ${fmt(summary(panelLoads))}`);
 console.log(`floor (blank + ${wasmSize} B .wasm): ${fmt(floorLoad)}`);
+console.log(`module floor (its script a file): ${fmt(moduleFloorLoad)}`);
 console.log(`ratio of medians:         ${(pageLoad.median / floorLoad.median).toFixed(2)} (goal at most 1.5)`);
+console.log(`  against the module floor: ${(pageLoad.median / moduleFloorLoad.median).toFixed(2)}`);
 for (const { folder, loads } of against) {
   const other = summary(loads.map((time) => time.ready));
-  console.log(`${folder} to ready: ${fmt(other)}, ratio ${(other.median / floorLoad.median).toFixed(2)}`);
+  console.log(`${folder} to ready: ${fmt(other)}, ${ratios(other.median)}`);
   console.log(`  its mark alone: ${fmt(summary(loads.map((time) => time.mark)))}; its first paint alone: ${fmt(summary(loads.map((time) => time.paint)))}`);
   const coarse = summary(loads.map((time) => time.coarse));
-  console.log(`  by the rounded paint: ${fmt(coarse)}, ratio ${(coarse.median / floorLoad.median).toFixed(2)}`);
+  console.log(`  by the rounded paint: ${fmt(coarse)}, ${ratios(coarse.median)}`);
 }
 console.log(`first member shown:       ${fmt(summary(firstShown))} (goal < 16 ms)`);
 const labels = {
