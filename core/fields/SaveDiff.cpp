@@ -430,8 +430,8 @@ void Add(CAreaDiff& diff, const fields::CValueInfo& value, std::string&& oldText
 }
 
 // The members with a changed value, ascending by number, each with its name in both
-// documents: one pass over the changes, where looking each change's member up among those
-// noted so far took thousands of passes over the list for two unrelated files.
+// documents. One pass over the changes: two unrelated files change thousands of values, and
+// looking each one's member up among those noted so far would pass over the list as often.
 void NoteMembers(CAreaDiff& diff, const std::vector<CListedMember>& before,
                  const std::vector<CListedMember>& after) {
   std::vector<bool> changed(std::max(before.size(), after.size()) + 1, false);
