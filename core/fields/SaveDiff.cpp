@@ -429,13 +429,22 @@ void Add(CAreaDiff& diff, const fields::CValueInfo& value, std::string&& oldText
   change.bytes = {value.bytes.data(), value.bytes.size()};
 }
 
-void NoteMember(CAreaDiff& diff, uint32_t number, const std::vector<CListedMember>& before,
-                const std::vector<CListedMember>& after) {
-  for (const CMemberChange& member : diff.members)
-    if (member.number == number) return;
-  const bool listedBefore = number <= before.size(), listedAfter = number <= after.size();
-  diff.members.push_back({number, listedBefore, listedAfter, listedBefore ? before[number - 1].name : "",
-                          listedAfter ? after[number - 1].name : ""});
+// The members with a changed value, ascending by number, each with its name in both
+// documents. One pass over the changes: two unrelated files change thousands of values, and
+// looking each one's member up among those noted so far would pass over the list as often.
+void NoteMembers(CAreaDiff& diff, const std::vector<CListedMember>& before,
+                 const std::vector<CListedMember>& after) {
+  std::vector<bool> changed(std::max(before.size(), after.size()) + 1, false);
+  for (const CValueChange& value : diff.values) {
+    if (value.member >= changed.size()) changed.resize(value.member + 1, false);
+    changed[value.member] = true;
+  }
+  for (uint32_t number = 1; number < changed.size(); ++number) {
+    if (!changed[number]) continue;
+    const bool listedBefore = number <= before.size(), listedAfter = number <= after.size();
+    diff.members.push_back({number, listedBefore, listedAfter, listedBefore ? before[number - 1].name : "",
+                            listedAfter ? after[number - 1].name : ""});
+  }
 }
 
 // Every value of the catalogue whose bytes changed and whose text with them. The settings
@@ -475,10 +484,7 @@ void DiffCatalogueValues(const CSaveData& before, const CSaveData& after, CCompa
     Explain(comparison, action->bytes);
     Add(diff, *action, std::move(oldText), std::move(newText));
   }
-  for (const CValueChange& value : diff.values)
-    if (value.member > 0) NoteMember(diff, value.member, beforeMembers, afterMembers);
-  std::sort(diff.members.begin(), diff.members.end(),
-            [](const CMemberChange& a, const CMemberChange& b) { return a.number < b.number; });
+  NoteMembers(diff, beforeMembers, afterMembers);
 }
 
 // A named value given by its stretch of the area and the text it reads as.
